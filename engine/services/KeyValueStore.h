@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace engine {
+
+// Small settings that outlast the process. Every change reaches the file before its setter returns, and a
+// file that cannot be understood is set aside. A key that is missing or of another type reads as the
+// fallback.
+class KeyValueStore {
+public:
+    explicit KeyValueStore(std::filesystem::path file);
+
+    bool contains(const std::string& key) const;
+
+    bool getBool(const std::string& key, bool fallback = false) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setString(const std::string& key, const std::string& value);
+
+private:
+    std::filesystem::path file;
+    std::map<std::string, std::string> values;
+};
+
+} // namespace engine
