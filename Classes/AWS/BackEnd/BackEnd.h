@@ -1,0 +1,180 @@
+#pragma once
+
+#include "AWS/BackEnd/D7Dictionary.h"
+#include "AWS/BackEnd/GameState.h"
+#include "AWS/BackEnd/ResultListener.h"
+#include "AWS/BackEnd/User.h"
+#include "Wire/Cipher.h"
+#include "Wire/Names.h"
+#include "services/HttpClient.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+struct Error;
+struct Reply;
+
+// A Facebook or Twitter account, as the host reports it.
+struct SocialProfile {
+    std::string id; // Decimal digits.
+    std::string name;
+    std::string email;
+    std::string avatar;
+};
+
+enum class SocialNetwork { Facebook, Twitter };
+
+struct SocialId {
+    std::int64_t id = 0;
+    SocialNetwork network = SocialNetwork::Facebook;
+};
+
+// How a game or a round went.
+struct PlayedGame {
+    int time = 0; // Seconds.
+    int score = 0;
+    Balances change; // The stones earned, which a round does not send, and the net change of each aid.
+};
+
+// The one door to the game server, and the keeper of the sign-in state and the dictionary.
+//
+// It carries one request at a time. Every request method returns whether the request was sent: it is refused
+// while another is in flight, or when the player is not connected or logged in as it needs, and then nothing
+// follows. A request that was sent ends, in a later frame, with its result or with
+// ResultListener::onRequestFailed().
+class BackEnd {
+public:
+    static BackEnd& getInstance();
+    BackEnd();
+
+    // Must come before any request or dictionary load.
+    void attach(GameState& gameState, ResultListener& resultListener);
+    // With its scheme, such as "https://example.org:8077".
+    void setServerAddress(std::string address);
+
+    bool isBusy() const { return inFlight.has_value(); }
+
+    // Signing in.
+    bool isConnected() const { return !tmpToken.empty(); }
+    bool isLogin() const { return authorised; }
+    // Null until a login has succeeded.
+    const User* GetCurrentUser() const;
+    bool Connect(std::string newDeviceId);
+    bool loginByGP(const std::string& nickname, const std::string& googlePlayId,
+                   const std::string& apnsToken);
+    bool loginAsAnon(const std::string& nickname, const std::string& apnsToken);
+    bool createAnon(const std::string& apnsToken, const std::string& platform);
+    bool deleteAnon(const std::string& nickname);
+    bool migrateUser(const std::string& nickname, int userId, const std::string& apnsToken);
+    bool linkByFb(const SocialProfile& profile);
+    bool linkByTw(const SocialProfile& profile);
+    // Forgets the player, gives up any request in flight and connects again.
+    void logOut();
+    void logOutSocial();
+
+    // The selection: the language and word length that requests name and whose dictionary file is meant.
+    void setLanguage(std::string_view code);
+    void setLetters(int count);
+    // The held dictionary's, or the selection's when none is held.
+    std::string getLanguage() const;
+    int getLetters() const;
+
+    // Dictionaries.
+    static std::filesystem::path getLocalDictionaryPath(std::string_view languageCode, int letterCount);
+    // Whether the selection's file is on the device.
+    bool isDictionaryLoaded() const;
+    // Downloads the selection's file, without loading it.
+    bool getDictionary();
+    // Holds the selection's dictionary, with every mark clear. When the file is missing or yields no word, it
+    // shows the error, keeps the dictionary it had and returns false: no game should open then.
+    bool loadDictionaryFromDevice();
+    bool hasDictionary() const { return dictionary != nullptr; }
+    // Null only when none has been loaded yet.
+    std::shared_ptr<D7Dictionary> getCurrentDictionary() const;
+
+    // Games, words and progress.
+    bool getRandomWord();
+    bool getWordDefinition(int wordId);
+    bool getLeaderboard(int offset, int count, bool week);
+    bool getUserStatistic(int userId);
+    bool getUserGameProgress(int playerId);
+    bool sendBonuses(const Balances& change);
+    bool sendAchievements(const std::vector<achievements_enum>& kinds);
+    bool approveAchievement(achievements_enum kind, int stones);
+    // Like sendMultiplayerGame(), it shows an error and returns false when no word was played.
+    bool sendGame(const PlayedGame& game);
+
+    // Matches.
+    bool getMultiplayerGames();
+    bool getRandomPlayer(const std::string& platform);
+    bool getMultiplayerStones(const std::vector<SocialId>& ids);
+    bool findUser(const std::string& email, const std::string& type);
+    bool getRoomInfo(int roomId);
+    bool createRoom(int rivalId, const std::string& roomLanguage, int roomLetters, bool rechallenge,
+                    bool isFriend);
+    bool startMultiplayerGame(int roomId, int stage);
+    bool sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game);
+    bool skipMultiplayerGame(int roomId, int stage, const std::string& roomLanguage, int roomLetters);
+    bool closeRoom(int roomId, bool isFinish);
+
+private:
+    using ReplyHandler = std::function<void(const Reply&)>;
+
+    struct Request {
+        requests_enum kind;
+        engine::HttpRequest http;
+        ReplyHandler onReply;
+        int failures = 0;
+    };
+
+    // Logs the refusal when the precondition fails.
+    bool maySend(bool precondition, std::string_view refusal) const;
+    // A body that holds a secret comes with a second form for the log.
+    void sendRequest(requests_enum kind, const std::string& json, ReplyHandler onReply,
+                     const std::optional<std::string>& loggedJson = {});
+    std::vector<std::string> makeHeaders() const;
+    void post();
+    void onHttpRequestCompleted(const engine::HttpResponse& response);
+    void retry(const engine::HttpResponse& response);
+    bool handleReply(const Request& request, const std::string& body);
+    void pickUpToken(const Reply& reply);
+    void guiError(const Error& error);
+
+    bool mayLogIn(std::string_view operation) const;
+    bool acceptLogin(const Reply& reply);
+    void onLoginGP(const Reply& reply);
+    void finishLogin();
+    bool link(SocialNetwork network, const SocialProfile& profile);
+
+    std::string quotedLanguage() const;
+    void onGetDictionary(const Reply& reply);
+    bool setDictionaryFromCryptedFile(std::string_view text);
+    std::optional<std::string> collectPlayedWords();
+    void onSendMultiplayerGame(const Reply& reply);
+
+    GameState* state = nullptr;
+    ResultListener* listener = nullptr;
+    std::string serverAddress = "http://127.0.0.1:8077";
+    Cipher cipher;
+
+    std::optional<Request> inFlight;
+    std::uint64_t postCount = 0;
+
+    std::string deviceId;
+    std::string tmpToken;
+    std::optional<User> currentUser; // Outlasts a later login that fails.
+    bool authorised = false;
+
+    language_enum language = language_enum::None;
+    int letters = -1;
+    std::shared_ptr<D7Dictionary> dictionary; // Never an empty one.
+};
+
+} // namespace backend

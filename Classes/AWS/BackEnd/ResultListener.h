@@ -1,0 +1,56 @@
+#pragma once
+
+#include "AWS/BackEnd/Results.h"
+#include "AWS/BackEnd/RoomInfo.h"
+#include "Wire/ErrorCode.h"
+#include "Wire/Names.h"
+
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// Where the server client delivers results and errors, always on the main thread. The client is free again by
+// the time a result or onRequestFailed() arrives, so either may send the next request.
+class ResultListener {
+public:
+    virtual ~ResultListener() = default;
+
+    // A request that was sent has ended without its result: the reply was an error or unusable, a login
+    // failed, or the request was given up. Any error has been shown just before.
+    virtual void onRequestFailed(requests_enum request) = 0;
+
+    // An error is either the ban, or the popup followed by the alert handler. It need not end a request: it
+    // is also reported while resending, and for a dictionary that does not load.
+    virtual void showBan() = 0;
+    virtual void showAWSError() = 0;
+    virtual void alertHandlerInGameOver(ErrorCode code) = 0;
+
+    virtual void setLoggedGC(bool loggedIn, const std::string& message) = 0;
+    virtual void loadDictionaries() = 0;
+    virtual void dictionaryLoaded(bool ok, const std::string& message) = 0;
+    virtual void updateLogoutButton() = 0;
+
+    virtual void onSendGame(const GameCounters& counters) = 0;
+    virtual void onSendAchievements() = 0;
+    virtual void onApproveAchievement(int stones) = 0;
+    // The server has confirmed the change, and the game state holds the new totals.
+    virtual void onSendBonuses() = 0;
+    virtual void updateWordDefinition(const std::string& definition) = 0;
+    virtual void updateLeaderboard(const LeaderboardPage& page) = 0;
+    virtual void updateLeaderboardStatistic(const PlayerStatistics& statistics) = 0;
+    virtual void updateUserStatistic(const GameProgress& progress) = 0;
+
+    virtual void updateMultiplayerRooms(const std::vector<RoomInfo>& invites,
+                                        const std::vector<RoomInfo>& games) = 0;
+    virtual void updateRoomInfo(const RoomDetails& room) = 0;
+    virtual void updateRandomPlayer(const Opponent& opponent) = 0;
+    virtual void onFindOpponent(const Opponent& opponent) = 0;
+    virtual void onCreateRoom(int roomId) = 0;
+    virtual void onStartMultiplayerGame(const TurnResult& turn) = 0;
+    virtual void onSendMultiplayerGame(const RoundResult& result) = 0;
+    virtual void onCloseRoom(bool finished, const Balances& balances) = 0;
+    virtual void updateMultiplayerStones(const std::vector<User>& users) = 0;
+};
+
+} // namespace backend

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Wire/Names.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace backend {
+
+// Stones and aids: what a player owns, or a change to that.
+struct Balances {
+    int stones = 0;
+    int skips = 0;
+    int hints = 0;
+    int solves = 0;
+
+    bool operator==(const Balances&) const = default;
+};
+
+// How far the server has a player at one station of the achievement map.
+struct Achievement {
+    using PerStage = std::array<int, 5>;
+
+    achievements_enum kind = achievements_enum::Unknown;
+    int stage = 0; // Stages reached.
+    int stageCount = 0;
+    int approvedCount = 0; // Stages collected.
+    PerStage xPerStage{};  // The goals.
+    PerStage stonesPerStage{};
+
+    bool isAccepted(int stages) const { return approvedCount >= stages; }
+};
+
+// The signed-in player, or a friend. A friend has only the id, the name, the stones and the social ids.
+struct User {
+    int userId = 0;
+    std::string nick;
+    std::string name;
+    std::string email;
+    Balances balances;
+    std::uint64_t facebookId = 0; // 0 for none.
+    std::uint64_t twitterId = 0;  // 0 for none.
+    bool isNew = false;
+    std::vector<Achievement> achievements;
+
+    // Either signs the player in, so neither may be logged.
+    std::string token;
+    std::string googlePlayId;
+
+    // For the log: it holds no token, and the game-service ids are left empty.
+    std::string toStringJSON() const;
+};
+
+} // namespace backend
