@@ -139,8 +139,8 @@ def moonwalking(phase):
 
 def draw_bust(drawing, pose):
     """Draws head and shoulders, as the round window shows them."""
-    drawing.part("shoulders", WINDOW.at(12 + 62j))
-    draw_head(drawing, WINDOW.at(1 + 18j + pose.head, pose.tilt, 0.94), pose)
+    drawing.part("shoulders", WINDOW.at(12 + 68j))
+    draw_head(drawing, WINDOW.at(21j + pose.head, pose.tilt, 1.04), pose)
 
 
 def draw_walker(drawing, pose):
@@ -178,7 +178,7 @@ class Animation:
 
 
 def _head_animation(frame_prefix, poses):
-    return Animation(frame_prefix, poses, draw_bust, density=1.7)
+    return Animation(frame_prefix, poses, draw_bust, density=1.55)
 
 
 SHEETS = {
