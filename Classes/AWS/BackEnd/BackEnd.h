@@ -142,22 +142,28 @@ private:
     std::vector<std::string> makeHeaders() const;
     void post();
     void onHttpRequestCompleted(const engine::HttpResponse& response);
-    void retry(const engine::HttpResponse& response);
+    void resend();
+    // Returns false when the reply did not reach its handler.
     bool handleReply(const Request& request, const std::string& body);
     void pickUpToken(const Reply& reply);
     void guiError(const Error& error);
 
     bool mayLogIn(std::string_view operation) const;
+    // Reports the request as failed when the reply names no player.
     bool acceptLogin(const Reply& reply);
     void onLoginGP(const Reply& reply);
     void finishLogin();
     bool link(SocialNetwork network, const SocialProfile& profile);
 
     std::string quotedLanguage() const;
+    void onGetLeaderboard(const Reply& reply);
+    void onGetUserGameProgress(const Reply& reply);
+    void onSendBonuses(const Reply& reply);
     void onGetDictionary(const Reply& reply);
     bool setDictionaryFromCryptedFile(std::string_view text);
+    // Shows an error and returns nothing when no word was played.
     std::optional<std::string> collectPlayedWords();
-    void onSendMultiplayerGame(const Reply& reply);
+    void sendRound(const std::string& json);
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;

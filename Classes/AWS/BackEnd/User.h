@@ -44,12 +44,9 @@ struct User {
     std::uint64_t twitterId = 0;  // 0 for none.
     bool isNew = false;
     std::vector<Achievement> achievements;
+    std::string token; // Never logged.
 
-    // Either signs the player in, so neither may be logged.
-    std::string token;
-    std::string googlePlayId;
-
-    // For the log: it holds no token, and the game-service ids are left empty.
+    // For the log. The game-service ids are left empty, because one of them is enough to sign a player in.
     std::string toStringJSON() const;
 };
 

@@ -1,0 +1,189 @@
+#include "AWS/BackEnd/BackEnd.h"
+
+#include "AWS/BackEnd/Reply.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+#include <utility>
+
+namespace backend {
+namespace {
+
+// The first send counts too.
+constexpr int maxSends = 25;
+// The player hears nothing of this many failures.
+constexpr int silentFailures = 2;
+constexpr std::size_t minTokenLength = 2;
+
+Key chooseKey() {
+    const std::optional<Key> key = sharedKey();
+    if (!key) {
+        engine::logError("DRUBO7_KEY must be 32 hex digits");
+    }
+    return key.value_or(Key{});
+}
+
+bool travelsInTheClear(requests_enum kind) {
+    return kind == requests_enum::LinkByFb || kind == requests_enum::LinkByTw;
+}
+
+std::string envelope(std::string_view encryptedPart, std::string_view publicPart) {
+    return fmt::format(R"({{"data_encrypted":"{}", "data_public":{}}})", encryptedPart, publicPart);
+}
+
+// Why a reply cannot be used, if it cannot.
+std::vector<Error> findErrors(JsonValue reply, requests_enum kind) {
+    if (!reply.exists()) {
+        return {Error{ErrorCode::BadReply}};
+    }
+    if (const JsonValue action = reply["action"];
+        action.exists() && toRequestsEnum(action.asText().value_or("")) != kind) {
+        return {Error{ErrorCode::WrongAction}};
+    }
+    return readErrors(reply["errors"]);
+}
+
+} // namespace
+
+BackEnd& BackEnd::getInstance() {
+    return engine::services().instance<BackEnd>();
+}
+
+BackEnd::BackEnd() : cipher(chooseKey()) {}
+
+void BackEnd::attach(GameState& gameState, ResultListener& resultListener) {
+    state = &gameState;
+    listener = &resultListener;
+}
+
+void BackEnd::setServerAddress(std::string address) {
+    address.erase(address.find_last_not_of('/') + 1);
+    serverAddress = std::move(address);
+}
+
+bool BackEnd::maySend(bool precondition, std::string_view refusal) const {
+    if (precondition && !isBusy()) {
+        return true;
+    }
+    engine::logWarning("{}", precondition ? "drubo7::backend BackEnd instance is busy" : refusal);
+    return false;
+}
+
+void BackEnd::sendRequest(requests_enum kind, const std::string& json, ReplyHandler onReply,
+                          const std::optional<std::string>& loggedJson) {
+    state->sendLog("BackEnd::sendRequest" + loggedJson.value_or(json));
+
+    const bool isPublic = travelsInTheClear(kind);
+    const std::string publicPart = isPublic ? json : "{}";
+    // Every copy of the game has the key, so what is encrypted stays out of the logs.
+    engine::logDebug("drubo7::backend post = [ {} ]", envelope("", publicPart));
+
+    engine::HttpRequest http{
+        .url = fmt::format("{}{}/{}/", serverAddress, apiPath, requestToString(kind)),
+        .headers = makeHeaders(),
+        .body = envelope(isPublic ? "" : cipher.encrypt(json), publicPart),
+    };
+    inFlight = Request{kind, std::move(http), std::move(onReply)};
+    post();
+}
+
+std::vector<std::string> BackEnd::makeHeaders() const {
+    std::vector<std::string> headers{"Content-Type: application/json"};
+    if (currentUser) {
+        headers.push_back("token: " + currentUser->token);
+        headers.push_back(fmt::format("userid: {}", currentUser->userId));
+    } else if (isConnected()) {
+        headers.push_back("token: " + tmpToken);
+    }
+    if (!deviceId.empty() && fitsInHeader(deviceId)) {
+        headers.push_back("deviceid: " + deviceId);
+    }
+    return headers;
+}
+
+void BackEnd::post() {
+    engine::services().http->send(inFlight->http,
+                                  [this, number = ++postCount](const engine::HttpResponse& response) {
+                                      // A logout may have given this request up, and sent another since.
+                                      if (inFlight && number == postCount) {
+                                          onHttpRequestCompleted(response);
+                                      }
+                                  });
+}
+
+void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
+    if (!response.succeeded() && ++inFlight->failures < maxSends) {
+        resend();
+        return;
+    }
+    const Request request = *std::exchange(inFlight, std::nullopt);
+    if (!response.succeeded()) {
+        guiError({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)});
+    } else if (handleReply(request, response.body)) {
+        return;
+    }
+    listener->onRequestFailed(request.kind);
+}
+
+void BackEnd::resend() {
+    post();
+    if (inFlight->failures > silentFailures) {
+        guiError({ErrorCode::NoResponse, fmt::format("reconnect ({})...", inFlight->failures)});
+    }
+}
+
+bool BackEnd::handleReply(const Request& request, const std::string& body) {
+    // The body itself holds the next token.
+    const std::string line =
+        fmt::format("Response message: {}, {} bytes", requestToString(request.kind), body.size());
+    engine::logDebug("drubo7::backend {}", line);
+    state->sendLog("backend " + line);
+
+    const JsonDocument document(body);
+    const JsonValue root = document.root();
+    if (const std::vector<Error> errors = findErrors(root, request.kind); !errors.empty()) {
+        for (const Error& error : errors) {
+            guiError(error);
+        }
+        return false;
+    }
+
+    const JsonValue encrypted = root["data_encrypted"];
+    const JsonDocument data(cipher.decrypt(encrypted.asText().value_or("")));
+    if (encrypted.exists() && !data.root().exists()) {
+        guiError({ErrorCode::BadReply});
+        return false;
+    }
+    const Reply reply{request.kind, data.root(), root["data_public"]};
+    // An empty answer to a download is the download's own kind of failure.
+    if (!reply.data.exists() && !reply.dataPublic.exists() && request.kind != requests_enum::GetDictionary) {
+        engine::logWarning("drubo7::backend no data in Response!");
+        return false;
+    }
+    pickUpToken(reply);
+    request.onReply(reply);
+    return true;
+}
+
+void BackEnd::pickUpToken(const Reply& reply) {
+    if (!authorised) {
+        return;
+    }
+    if (std::string token = reply.getToken(); token.size() >= minTokenLength) {
+        currentUser->token = std::move(token);
+    } else {
+        engine::logDebug("drubo7::backend no token in Response!");
+    }
+}
+
+void BackEnd::guiError(const Error& error) {
+    if (error.code == ErrorCode::Banned) {
+        listener->showBan();
+        return;
+    }
+    engine::logWarning("drubo7: WARNING! {} {}", static_cast<int>(error.code), error.getMessage());
+    listener->showAWSError();
+    listener->alertHandlerInGameOver(error.code);
+}
+
+} // namespace backend

@@ -1,0 +1,163 @@
+#include "AWS/BackEnd/BackEnd.h"
+
+#include "AWS/BackEnd/Reply.h"
+#include "services/Log.h"
+
+#include <fmt/format.h>
+
+namespace backend {
+namespace {
+
+constexpr std::string_view notLoggedIn = "drubo7::backend Please login";
+constexpr std::string_view notReadyToPlay = "please login OR LOAD DICT";
+
+// The members that a played and a skipped round have in common.
+std::string roundMembers(std::string_view language, int letters, const PlayedGame& game,
+                         std::string_view words) {
+    return fmt::format(R"("language":{}, "letters":{}, "score":{}, "time":{}, "bonus_hint_count":{}, )"
+                       R"("bonus_solve_count":{}, "bonus_skip_count":{}, "words_json":[{}])",
+                       quote(language), letters, game.score, game.time, game.change.hints, game.change.solves,
+                       game.change.skips, words);
+}
+
+} // namespace
+
+bool BackEnd::getMultiplayerGames() {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    sendRequest(requests_enum::GetMultiplayerGames, "{}", [this](const Reply& reply) {
+        const std::vector<RoomInfo> invites = reply.getRoomsInfoFromDataJSON("invites");
+        const std::vector<RoomInfo> games = reply.getRoomsInfoFromDataJSON("games");
+        engine::logDebug("drubo7::backend guiGetMultiplayerGames: {} invites, {} games", invites.size(),
+                         games.size());
+        listener->updateMultiplayerRooms(invites, games);
+    });
+    return true;
+}
+
+bool BackEnd::getRandomPlayer(const std::string& platform) {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{"platform":{}}})", quote(platform));
+    sendRequest(requests_enum::GetRandomPlayer, body, [this](const Reply& reply) {
+        const JsonValue data = reply.data;
+        listener->updateRandomPlayer(
+            {data.getInt("user_id"), data.getStr("name"), data.getStr("avatar_b64")});
+    });
+    return true;
+}
+
+bool BackEnd::getMultiplayerStones(const std::vector<SocialId>& ids) {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    std::vector<std::int64_t> facebook;
+    std::vector<std::int64_t> twitter;
+    for (const SocialId& social : ids) {
+        (social.network == SocialNetwork::Facebook ? facebook : twitter).push_back(social.id);
+    }
+    const std::string body = fmt::format(R"({{"ids_fb":[{}],"ids_tw":[{}]}})", fmt::join(facebook, ", "),
+                                         fmt::join(twitter, ", "));
+    sendRequest(requests_enum::GetMultiplayerStones, body, [this](const Reply& reply) {
+        listener->updateMultiplayerStones(reply.getUsersFromDataJSON("users"));
+    });
+    return true;
+}
+
+bool BackEnd::findUser(const std::string& email, const std::string& type) {
+    if (!maySend(isConnected(), notLoggedIn)) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{ "email":{}, "type":{} }})", quote(email), quote(type));
+    sendRequest(requests_enum::FindUser, body, [this](const Reply& reply) {
+        const JsonValue data = reply.data;
+        listener->onFindOpponent({data.getInt("user_id"), data.getStr("fb_name"), data.getStr("fb_avatar")});
+    });
+    return true;
+}
+
+bool BackEnd::getRoomInfo(int roomId) {
+    if (!maySend(isConnected(), notLoggedIn)) {
+        return false;
+    }
+    sendRequest(requests_enum::GetRoomInfo, fmt::format(R"({{"room_id":{}}})", roomId),
+                [this](const Reply& reply) { listener->updateRoomInfo(reply.getRoomDetails()); });
+    return true;
+}
+
+bool BackEnd::createRoom(int rivalId, const std::string& roomLanguage, int roomLetters, bool rechallenge,
+                         bool isFriend) {
+    if (!maySend(isConnected(), notLoggedIn)) {
+        return false;
+    }
+    const std::string body =
+        fmt::format(R"({{"rival_id":{}, "language":{}, "letters":{}, "rechallenge":{:d}, "friend":{:d}}})",
+                    rivalId, quote(roomLanguage), roomLetters, rechallenge, isFriend);
+    sendRequest(requests_enum::CreateMultiplayerGame, body,
+                [this](const Reply& reply) { listener->onCreateRoom(reply.data.getInt("room_id")); });
+    return true;
+}
+
+bool BackEnd::startMultiplayerGame(int roomId, int stage) {
+    if (!maySend(authorised && hasDictionary(), notReadyToPlay)) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{"room_id":{}, "go_to_stage":{}}})", roomId, stage);
+    sendRequest(requests_enum::StartMultiplayerGame, body,
+                [this](const Reply& reply) { listener->onStartMultiplayerGame(reply.getTurn()); });
+    return true;
+}
+
+bool BackEnd::sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game) {
+    if (!maySend(authorised && hasDictionary(), notReadyToPlay)) {
+        return false;
+    }
+    const std::optional<std::string> words = collectPlayedWords();
+    if (!words) {
+        return false;
+    }
+    sendRound(fmt::format(R"({{"room_id":{}, "go_to_stage":{}, "seed":{}, {} }})", roomId, stage, seed,
+                          roundMembers(languageToString(language), letters, game, *words)));
+    return true;
+}
+
+bool BackEnd::skipMultiplayerGame(int roomId, int stage, const std::string& roomLanguage, int roomLetters) {
+    if (!maySend(authorised, "please login")) {
+        return false;
+    }
+    sendRound(fmt::format(R"({{"room_id":{}, "go_to_stage":{}, {} }})", roomId, stage,
+                          roundMembers(roomLanguage, roomLetters, {}, "")));
+    return true;
+}
+
+void BackEnd::sendRound(const std::string& json) {
+    sendRequest(requests_enum::SendMultiplayerGame, json, [this](const Reply& reply) {
+        currentUser->balances = reply.getBalances();
+        listener->onSendMultiplayerGame({
+            .turn = reply.getTurn(),
+            .bet = reply.data.getInt("bet"),
+            .rounds = reply.getRounds(),
+            .counters = reply.getCounters(),
+            .multiplayerWins = reply.data.getInt("mp_wins"),
+            .rechallengeCount = reply.data.getInt("rechallenge_count"),
+            .friendGamesCount = reply.data.getInt("friendgames_count"),
+        });
+    });
+}
+
+bool BackEnd::closeRoom(int roomId, bool isFinish) {
+    if (!maySend(authorised, "please login ")) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{"room_id":{}, "is_finish":{:d}}})", roomId, isFinish);
+    sendRequest(requests_enum::CloseMultiplayerGame, body, [this](const Reply& reply) {
+        const bool finished = reply.data.getInt("is_finish") != 0;
+        engine::logDebug("drubo7::backend closeRoom, isFinish: {:d}", finished);
+        listener->onCloseRoom(finished, reply.getBalances());
+    });
+    return true;
+}
+
+} // namespace backend

@@ -1,0 +1,184 @@
+#include "AWS/BackEnd/BackEnd.h"
+
+#include "AWS/BackEnd/Reply.h"
+#include "services/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace backend {
+namespace {
+
+constexpr std::string_view notConnected = "drubo7::backend Please connect";
+constexpr std::string_view notLoggedIn = "drubo7::backend Please login";
+
+} // namespace
+
+bool BackEnd::getRandomWord() {
+    if (!maySend(isConnected(), notConnected)) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{ "language":{}}})", quotedLanguage());
+    sendRequest(requests_enum::GetRandomWord, body, [this](const Reply& reply) {
+        const std::string word = reply.data.getStr("word");
+        const std::string definition = reply.data.getStr("definition");
+        engine::logDebug("RANDOM WORD: {},\nDEFINITION: {}", word, definition);
+        state->setRandomWord(word);
+        state->setRandomWordDefinition(definition);
+        state->setRandomWordShowedToday();
+    });
+    return true;
+}
+
+bool BackEnd::getWordDefinition(int wordId) {
+    if (!maySend(isConnected(), notConnected)) {
+        return false;
+    }
+    sendRequest(
+        requests_enum::GetDefinition, fmt::format(R"({{ "word_id":{} }})", wordId),
+        [this](const Reply& reply) { listener->updateWordDefinition(reply.data.getStr("definition")); });
+    return true;
+}
+
+bool BackEnd::getLeaderboard(int offset, int count, bool week) {
+    if (!maySend(isConnected(), notConnected)) {
+        return false;
+    }
+    const std::string asker = authorised ? fmt::format(R"("user_id":{}, )", currentUser->userId) : "";
+    const std::string body =
+        fmt::format(R"({{ {}"language":{}, "offset":{}, "count":{}, "mp_mode":"all", "time_mode":"{}"}})",
+                    asker, quotedLanguage(), offset, count, week ? "week" : "all");
+    sendRequest(requests_enum::GetLeaderboard, body, [this](const Reply& reply) { onGetLeaderboard(reply); });
+    return true;
+}
+
+void BackEnd::onGetLeaderboard(const Reply& reply) {
+    // The player may have changed language since asking.
+    if (reply.data.getStr("language") != state->getLanguagesPrefix()) {
+        listener->onRequestFailed(reply.request);
+        return;
+    }
+    listener->updateLeaderboard({
+        .rows = reply.getScoresFromDataJSON(reply.data.getInt("offset")),
+        .ownScore = authorised ? reply.data.getInt("score") : -1,
+        .ownRank = authorised ? reply.data.getInt("rank") : -1,
+        .rankedPlayers = reply.data.getInt("ranks_count"),
+    });
+}
+
+bool BackEnd::getUserStatistic(int userId) {
+    if (!maySend(isConnected(), notConnected)) {
+        return false;
+    }
+    const std::string body = fmt::format(R"({{ "user_id":{}, "language":{} }})", userId, quotedLanguage());
+    sendRequest(requests_enum::GetUserStatistic, body, [this](const Reply& reply) {
+        listener->updateLeaderboardStatistic(reply.getPlayerStatistics());
+    });
+    return true;
+}
+
+bool BackEnd::getUserGameProgress(int playerId) {
+    if (!maySend(isConnected(), notConnected)) {
+        return false;
+    }
+    const std::string body =
+        fmt::format(R"({{ "player_id":{}, "language":{} }})", playerId, quotedLanguage());
+    sendRequest(requests_enum::GetUserGameProgress, body,
+                [this](const Reply& reply) { onGetUserGameProgress(reply); });
+    return true;
+}
+
+void BackEnd::onGetUserGameProgress(const Reply& reply) {
+    using Mode = leaderboard_mode_enum;
+    for (const Mode mode : {Mode::Overall, Mode::Challenge, Mode::Best, Mode::Last}) {
+        if (!reply.data[modeToString(mode)].isObject()) {
+            engine::logWarning("drubo7::backend onGetUserGameProgress bad json!!!!!!");
+            listener->onRequestFailed(reply.request);
+            return;
+        }
+    }
+    listener->updateUserStatistic({
+        .overall = reply.getGameProgressFromDataJSON(Mode::Overall),
+        .challenge = reply.getGameProgressFromDataJSON(Mode::Challenge),
+        .best = reply.getGameProgressFromDataJSON(Mode::Best),
+        .last = reply.getGameProgressFromDataJSON(Mode::Last),
+    });
+}
+
+bool BackEnd::sendBonuses(const Balances& change) {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    const std::string body = fmt::format(
+        R"({{ "stones":{}, "bonus_skip_count":{}, "bonus_hint_count":{}, "bonus_solve_count":{} }})",
+        change.stones, change.skips, change.hints, change.solves);
+    sendRequest(requests_enum::SendBonuses, body, [this](const Reply& reply) { onSendBonuses(reply); });
+    return true;
+}
+
+void BackEnd::onSendBonuses(const Reply& reply) {
+    const Balances totals = reply.getBalances();
+    // Without its totals a reply confirms nothing, and must not replace what the player owns.
+    if (std::min({totals.stones, totals.skips, totals.hints, totals.solves}) < 0) {
+        guiError({ErrorCode::BadReply});
+        listener->onRequestFailed(reply.request);
+        return;
+    }
+    state->setBalances(totals);
+    listener->onSendBonuses();
+    engine::logDebug("drubo7::backend setCoins {}, setSkip {}, setHint {}, setSolve {}", totals.stones,
+                     totals.skips, totals.hints, totals.solves);
+}
+
+bool BackEnd::sendAchievements(const std::vector<achievements_enum>& kinds) {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const achievements_enum kind : kinds) {
+        names.push_back(quote(achievementToString(kind)));
+    }
+    const std::string body = fmt::format(R"({{ "achievement_names":[{}] }})", fmt::join(names, ","));
+    sendRequest(requests_enum::SendAchievements, body, [this](const Reply& reply) {
+        currentUser->achievements = reply.getAchievementsFromDataJSON();
+        listener->onSendAchievements();
+    });
+    return true;
+}
+
+bool BackEnd::approveAchievement(achievements_enum kind, int stones) {
+    if (!maySend(authorised, notLoggedIn)) {
+        return false;
+    }
+    const std::string body =
+        fmt::format(R"({{"achievement":"{}","stones":"{}"}})", achievementToString(kind), stones);
+    sendRequest(requests_enum::ApproveAchievement, body, [this](const Reply& reply) {
+        currentUser->achievements = reply.getAchievementsFromDataJSON();
+        listener->onApproveAchievement(reply.data.getInt("stones"));
+    });
+    return true;
+}
+
+bool BackEnd::sendGame(const PlayedGame& game) {
+    if (!maySend(authorised && hasDictionary(), "drubo7::please login OR LOAD DICT")) {
+        return false;
+    }
+    const std::optional<std::string> words = collectPlayedWords();
+    if (!words) {
+        return false;
+    }
+    const std::string body = fmt::format(
+        R"({{ "user_id":{}, "mp_flag":0, "language":{}, "letters":{}, "score":{}, "time":{}, "stones":{}, )"
+        R"("bonus_hint_count":{}, "bonus_solve_count":{}, "bonus_skip_count":{}, "words_json":[{}] }})",
+        currentUser->userId, quotedLanguage(), letters, game.score, game.time, game.change.stones,
+        game.change.hints, game.change.solves, game.change.skips, *words);
+    sendRequest(requests_enum::SendGame, body, [this](const Reply& reply) {
+        currentUser->balances = reply.getBalances();
+        engine::logDebug("drubo7::backend game info sended! game_id: {}", reply.data.getInt("game_id"));
+        listener->onSendGame(reply.getCounters());
+    });
+    return true;
+}
+
+} // namespace backend
