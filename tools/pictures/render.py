@@ -20,11 +20,18 @@ PALETTE = {
     "cream": "#f6fecd",
     "orange": "#e07555",
     "white": "#ffffff",
-    "gold": "#f7c948",
-    "grey": "#9a94a0",
+    "gold": "#fbcb4f",
+    "teal": "#25978f",
+    "peach": "#fbc9a4",
+    "grey": "#e6e4d4",
+    "blue": "#4a6cc0",
+    "sky": "#2590cf",
 }
 
+INK = f'stroke="{PALETTE["purple"]}" stroke-width="8" stroke-linejoin="round" stroke-linecap="round"'
+
 MARKUP = re.compile(r"<\?(let|default)\s+(\w+)\s*=(.*?)\?>|\{\{(.*?)\}\}", re.DOTALL)
+SIZE = re.compile(r'<svg [^>]*?width="(\d+)" height="(\d+)"')
 
 
 def mix(colour, other, share):
@@ -55,10 +62,16 @@ class Templates:
 
     def __init__(self, window):
         self.files_read = set()
-        self.names = {**PALETTE, "mix": mix, "shade": shade, "tint": tint, "math": math}
+        self.names = {**PALETTE, "ink": INK, "mix": mix, "shade": shade, "tint": tint, "math": math}
         self.names.update({path.stem: self.part(path) for path in PARTS.glob("*.svg")})
         if window:
             self.names.update(W=window[0], H=window[1], tablet=window[0] / window[1] >= 0.7)
+
+    def picture(self, path):
+        """Returns the finished SVG of the picture at `path`."""
+        if size := SIZE.search(path.read_text(encoding="utf-8")):
+            self.names.update(width=int(size[1]), height=int(size[2]))
+        return self.fill(path, {}).strip()
 
     def part(self, path):
         """Returns the function by which a template draws the part at `path`."""
@@ -99,7 +112,7 @@ def main():
     options = parser.parse_args()
 
     templates = Templates(options.window)
-    svg = templates.fill(options.source.resolve(), {}).strip()
+    svg = templates.picture(options.source.resolve())
     options.picture.parent.mkdir(parents=True, exist_ok=True)
     result = subprocess.run([options.converter, "--output", options.picture], input=svg.encode(), check=False)
     if options.depfile:
