@@ -1,0 +1,128 @@
+#include "backend/support/Client.h"
+
+#include <gmock/gmock.h>
+
+namespace backend {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RepliesTest : public testing::Test, protected Client {
+protected:
+    RepliesTest() { logIn(); }
+
+    std::string loseReply() {
+        http.respond({.status = 503});
+        return game.takeCalls();
+    }
+};
+
+TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
+    http.sent.clear();
+    backEnd.getWordDefinition(1);
+    for (int failure = 1; failure < 25; ++failure) {
+        EXPECT_EQ(loseReply(), failure < 3 ? "" : "popup alert(104)");
+        EXPECT_FALSE(backEnd.getRandomWord());
+    }
+    EXPECT_EQ(loseReply(), "popup alert(104) failed(get_definition)");
+    ASSERT_EQ(http.sent.size(), 25u);
+    const auto& [url, headers, body] = http.sent.back();
+    EXPECT_THAT(http.sent.front(), testing::FieldsAre(url, headers, body));
+
+    // The next request counts afresh.
+    EXPECT_TRUE(backEnd.getWordDefinition(1));
+    EXPECT_EQ(loseReply(), "");
+    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar)");
+}
+
+TEST_F(RepliesTest, AnUnusableReplyEndsItsRequest) {
+    const std::pair<std::string, std::string> cases[]{
+        {"", "popup alert(50001) "},
+        {"<html>", "popup alert(50001) "},
+        {std::string(1'000'000, '['), "popup alert(50001) "},
+        {R"({"data_encrypted":"AAAAAAAAAAAAAAAAAAAAAA=="})", "popup alert(50001) "},
+        {R"({"data_encrypted":5})", "popup alert(50001) "},
+        {R"({"action":"send_game", "data_public":{}})", "popup alert(50002) "},
+        {R"({"action":5, "data_public":{}})", "popup alert(50002) "},
+        {R"({"errors":[{"error_message":"x"}, {"error_code":80512}, 5, {"error_code":7}], "data_public":{}})",
+         "popup alert(-1) ban popup alert(-1) popup alert(7) "},
+        {R"({"action":"get_definition", "errors":5})", ""},
+        {"[0.00000000000000000001e-2147483639]", ""},
+        {std::string(200'000, '[') + std::string(200'000, ']'), ""},
+    };
+    for (const auto& [body, errors] : cases) {
+        ASSERT_TRUE(backEnd.getWordDefinition(1));
+        EXPECT_EQ(respond(body), errors + "failed(get_definition)") << body.substr(0, 100);
+    }
+}
+
+TEST_F(RepliesTest, AReplyThatLacksWhatItsScreenNeedsIsAFailure) {
+    backEnd.getLeaderboard(0, 10, false);
+    EXPECT_EQ(reply(R"({"language":"de", "leaderboard":[]})"), "failed(get_leaderboard)");
+    backEnd.getUserGameProgress(7);
+    EXPECT_EQ(reply(R"({"overall":{}, "challenge":{}, "best":{}, "last":[]})"),
+              "failed(get_user_gameprogress)");
+    backEnd.sendBonuses({.stones = 1});
+    EXPECT_EQ(reply(R"({"stones":5})"), "popup alert(50001) failed(send_bonuses)");
+}
+
+TEST_F(RepliesTest, AReplyNeverDeliversTheDataOfTheOneBefore) {
+    backEnd.getWordDefinition(1);
+    reply(R"({"definition":"a bar"})");
+    backEnd.getWordDefinition(2);
+    EXPECT_EQ(respond(R"({"data_public":{}})"), "definition()");
+}
+
+TEST_F(RepliesTest, AResultOrAFailureMaySendTheNextRequest) {
+    backEnd.getWordDefinition(1);
+    game.onCall = [&] { EXPECT_TRUE(backEnd.getWordDefinition(2)); };
+    reply(R"({"definition":"first"})");
+    respond("{}");
+    game.onCall = nullptr;
+    EXPECT_EQ(reply(R"({"definition":"third"})"), "definition(third)");
+}
+
+TEST_F(RepliesTest, TheLeaderboardPlacesALoggedInPlayer) {
+    backEnd.getLeaderboard(0, 10, false);
+    EXPECT_THAT(
+        game.remoteLog,
+        HasSubstr(
+            R"({ "user_id":7, "language":"en", "offset":0, "count":10, "mp_mode":"all", "time_mode":"all"})"));
+    EXPECT_EQ(
+        reply(R"({"language":"en", "offset":0, "score":50, "rank":3, "ranks_count":9, "leaderboard":[]})"),
+        "leaderboard([] 50 3 9)");
+}
+
+TEST_F(RepliesTest, AnUploadUpdatesTheUsersBalancesAndNeedsAPlayedWord) {
+    playWord();
+    backEnd.sendGame({});
+    reply(R"({"stones":9, "bonus_skip_count":3, "bonus_hint_count":2, "bonus_solve_count":1})");
+    EXPECT_EQ(backEnd.GetCurrentUser()->balances, (Balances{9, 3, 2, 1}));
+
+    EXPECT_FALSE(backEnd.sendGame({}));
+    EXPECT_FALSE(backEnd.sendMultiplayerGame(1, 2, 3, {}));
+    EXPECT_EQ(game.takeCalls(), "popup alert(30100) popup alert(30100)");
+}
+
+TEST_F(RepliesTest, AchievementsReplaceTheUsersList) {
+    backEnd.sendAchievements({});
+    reply(R"({"achievements":[
+        {"name":"rate", "stage":2, "stage_count":3, "approved_count":1, "x_per_stage":[1, "2", 3, 4, 5, 6, 7],
+         "stones_per_stage":[10, 20]},
+        {"name":"win_x_mp", "stage":1, "stage_count":5, "x_per_stage":[]},
+        {"name":"new", "stage":0, "stage_count":1, "x_per_stage":[], "stones_per_stage":[]}]})");
+    using testing::_;
+    using testing::FieldsAre;
+    EXPECT_THAT(backEnd.GetCurrentUser()->achievements,
+                ElementsAre(FieldsAre(achievements_enum::Rate, 2, 3, 1, ElementsAre(1, 0, 3, 4, 5),
+                                      ElementsAre(10, 20, 0, 0, 0)),
+                            FieldsAre(achievements_enum::Unknown, 0, 1, 0, _, _)));
+
+    backEnd.approveAchievement(achievements_enum::Rate, 100);
+    reply("{}");
+    EXPECT_TRUE(backEnd.GetCurrentUser()->achievements.empty());
+}
+
+} // namespace
+} // namespace backend

@@ -1,0 +1,79 @@
+#include "backend/support/Client.h"
+
+#include <cstdlib>
+
+namespace backend {
+namespace {
+
+engine::ServiceSettings scriptedSettings() {
+    std::string folder = (std::filesystem::temp_directory_path() / "drubo7-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    return {.writableFolder = folder, .http = std::make_unique<ScriptedHttp>(), .randomSeed = 1};
+}
+
+} // namespace
+
+void ScriptedHttp::send(engine::HttpRequest request, Callback onResponse) {
+    sent.push_back(std::move(request));
+    waiting.push_back(std::move(onResponse));
+}
+
+void ScriptedHttp::respond(const engine::HttpResponse& response) {
+    const Callback onResponse = waiting.at(0);
+    waiting.pop_front();
+    onResponse(response);
+}
+
+const Cipher& testCipher() {
+    static const Cipher cipher(sharedKey().value());
+    return cipher;
+}
+
+std::string replyWith(std::string_view data, std::string_view dataPublic) {
+    return fmt::format(R"({{"errors":[], "data_encrypted":"{}", "data_public":{}}})",
+                       testCipher().encrypt(data), dataPublic);
+}
+
+Client::Client()
+    : services(scriptedSettings()), http(static_cast<ScriptedHttp&>(*services.http)),
+      backEnd(BackEnd::getInstance()) {
+    backEnd.attach(game, game);
+    backEnd.setLanguage("en");
+    backEnd.setLetters(4);
+}
+
+Client::~Client() {
+    std::filesystem::remove_all(services.files.getWritableFolder());
+}
+
+std::string Client::respond(std::string body) {
+    http.respond({.status = 200, .body = std::move(body)});
+    return game.takeCalls();
+}
+
+void Client::connect() {
+    backEnd.Connect("phone");
+    reply(R"({"token":"temporary"})");
+}
+
+void Client::logIn() {
+    connect();
+    backEnd.loginAsAnon("Guest7", "");
+    reply(R"({"user_id":7, "nickname":"Guest7", "token":"t1", "stones":1000, "bonus_skip_count":5,
+              "bonus_hint_count":4, "bonus_solve_count":2})");
+}
+
+bool Client::installWords(std::string_view list) {
+    engine::replaceFile(BackEnd::getLocalDictionaryPath("en", 4), testCipher().encrypt(list));
+    return backEnd.loadDictionaryFromDevice();
+}
+
+void Client::playWord() {
+    installWords(R"([{"word_id":1, "anagram_id":2, "word_text":"STOP"}])");
+    backEnd.getCurrentDictionary()->setPlayed();
+    backEnd.getCurrentDictionary()->addGuessed();
+}
+
+} // namespace backend
