@@ -16,10 +16,14 @@ def capitals(word):
 
 
 def compose(word, meanings):
-    """Joins the first of the (stem, text) meanings that fit. One that belongs to another stem names it."""
+    """Joins the first meanings that fit. One that belongs to another stem names it.
+
+    `meanings` has a (stem, texts) pair for each reading of the word. Every reading's first text goes before any second.
+    """
+    numbered = [(number, stem, text) for stem, texts in meanings for number, text in enumerate(texts)]
     parts = []
     current_stem = word
-    for stem, text in meanings:
+    for _, stem, text in sorted(numbered, key=lambda meaning: meaning[0]):
         part = text if stem == current_stem else f"{capitals(stem)}: {text}"
         if len(parts) < MAX_MEANINGS and len(" ".join([*parts, part]).encode()) <= MAX_BYTES:
             parts.append(part)

@@ -11,7 +11,8 @@ from usage import Usage
 from word_list import Word
 
 # SCOWL's grades: the higher, the rarer.
-EVERYDAY, FAMILIAR, STANDARD, RARE = 20, 35, 50, 70
+EVERYDAY, FAMILIAR, STANDARD, RARE = 20, 35, 50, 60
+LONG_GLOSS = 160
 ENDINGS = {
     "noun": [("s", ""), ("ses", "s"), ("xes", "x"), ("zes", "z"), ("ches", "ch"), ("shes", "sh"), ("oes", "o"),
              ("men", "man"), ("ies", "y")],
@@ -31,6 +32,12 @@ class Sense(NamedTuple):
     stem: str
     gloss: str
     uses: int
+
+
+def shorten(gloss):
+    """A gloss without its examples, and without its afterthoughts if it is long."""
+    text = re.split(r'[;:,] *(?:e\.g\.,? *)?"', gloss)[0].replace("`", "'")
+    return text.partition(";")[0] if len(text) > LONG_GLOSS else text
 
 
 class WordNet:
@@ -58,8 +65,7 @@ class WordNet:
                 head, _, gloss = synsets[offset].partition(" | ")
                 # Names and abbreviations are indexed in small letters, but not spelt so in the synset.
                 if (f" {stem} " in head or f" {stem}(" in head) and not OFFENSIVE_USAGE.search(head):
-                    without_examples = re.split(r'[;:,] *(?:e\.g\.,? *)?"', gloss)[0].replace("`", "'")
-                    self.senses[stem, part].append(Sense(stem, without_examples, uses.get((stem, part, number), 0)))
+                    self.senses[stem, part].append(Sense(stem, shorten(gloss), uses.get((stem, part, number), 0)))
 
     def readings(self, word):
         """Returns each (stem, part of speech) that the word can be a form of."""
@@ -73,11 +79,13 @@ class WordNet:
         return found
 
     def meanings(self, word, exclusions):
-        """Returns the first fit (stem, text) of each reading, the most used first."""
-        firsts = (next((sense for sense in self.senses[reading] if exclusions.allows_text(sense.gloss)), None)
-                  for reading in self.readings(word))
-        ranked = sorted(filter(None, firsts), key=lambda sense: (-sense.uses, sense.stem != word))
-        return [(sense.stem, sentence(sense.gloss)) for sense in ranked]
+        """Returns (stem, texts) for each reading that has a sense fit to show, the most used first."""
+        fit = ([sense for sense in self.senses[reading] if exclusions.allows_text(sense.gloss)]
+               for reading in self.readings(word))
+        ranked = sorted(filter(None, fit), key=lambda senses: (-senses[0].uses, senses[0].stem != word))
+        # Later senses that the sample texts never use are mostly jargon and slang.
+        return [(first.stem, [sentence(sense.gloss) for sense in (first, *others) if sense is first or sense.uses])
+                for first, *others in ranked]
 
 
 def read_grades(folder):
@@ -103,4 +111,4 @@ def english_words(language, share):
             definition = compose(word, wordnet.meanings(word, exclusions))
             if definition or grade <= STANDARD:
                 common = grade <= EVERYDAY or (grade <= FAMILIAR and usage.small[word] > 0)
-                yield Word(word, common, usage.small[word], definition)
+                yield Word(word, common and not exclusions.is_delicate(word), usage.small[word], definition)

@@ -1,9 +1,10 @@
 """The words that stay out of the lists and out of the definitions.
 
 excluded/<language>.txt has these sections, in which * stands for any letters:
-  [offensive]  in no list and no definition, and neither are their inflections;
-  [delicate]   fit for a list, but a meaning that uses one is passed over;
-  [unwanted]   names, abbreviations and foreign words that the sources let through: just these spellings.
+  [offensive]    in no list and no definition, and neither are their inflections;
+  [delicate]     accepted as an answer, but never common, and a meaning that uses one is passed over;
+  [stereotyped]  words for people, whose synonyms in a thesaurus tend to be insults: they get none and are none;
+  [unwanted]     names, abbreviations and foreign words that the sources let through: just these spellings.
 """
 
 import re
@@ -32,8 +33,8 @@ class Exclusions:
 
     def __init__(self, sections, stems):
         """`stems` gives the stems of each word of the language."""
-        self.offensive, self.delicate, self.unwanted = (
-            WordSet(sections.get(name, [])) for name in ("offensive", "delicate", "unwanted"))
+        self.offensive, self.delicate, self.stereotyped, self.unwanted = (
+            WordSet(sections.get(name, [])) for name in ("offensive", "delicate", "stereotyped", "unwanted"))
         self.stems = stems
 
     @classmethod
@@ -43,7 +44,14 @@ class Exclusions:
 
     def is_offensive(self, word):
         """Whether the word is offensive, or can be read as a form of one that is."""
-        return any(form in self.offensive for form in (word, *self.stems.get(word, ())))
+        return self._has_form_in(self.offensive, word)
+
+    def is_delicate(self, word):
+        """Whether the word is delicate, or can be read as a form of one that is."""
+        return self._has_form_in(self.delicate, word)
+
+    def _has_form_in(self, words, word):
+        return any(form in words for form in (word, *self.stems.get(word, ())))
 
     def allows_word(self, word):
         """Whether the word may be in a list."""
@@ -52,4 +60,8 @@ class Exclusions:
 
     def allows_text(self, text):
         """Whether the text may be shown in a definition."""
-        return not any(word in self.delicate or self.is_offensive(word) for word in re.findall(r"\w+", fold(text)))
+        return not any(self.is_delicate(word) or self.is_offensive(word) for word in re.findall(r"\w+", fold(text)))
+
+    def allows_synonym(self, term):
+        """Whether the term may be offered as another word's synonym."""
+        return self.allows_text(term) and not self._has_form_in(self.stereotyped, fold(term))

@@ -8,6 +8,8 @@ from typing import NamedTuple
 NOT_A_WORD = re.compile(r"po:(npr|prn|patr|loc|nbro|pfx|sfx|titr|err)|CAT=(np|pref)|subcat=rom|ABR=|st:[A-ZÆØÅ]")
 # An irregular form is an entry of its own that names its stem.
 NAMED_STEM = re.compile(r"st:(\w+)|\[\$(\w+)\$")
+# The tag of the Danish -s, which any noun can take and no word game accepts.
+GENITIVE = "+GENITIV"
 
 
 class Affix(NamedTuple):
@@ -29,7 +31,8 @@ class AffixFile:
             if len(fields) == 2:
                 self.settings[fields[0]] = fields[1]
             elif len(fields) >= 5 and fields[0] in self.rules and fields[2] not in ("Y", "N"):
-                self._add_rule(*fields[:5])
+                if not any(GENITIVE in tag for tag in fields[5:]):
+                    self._add_rule(*fields[:5])
         self.unusable = self._special("FORBIDDENWORD", "ONLYINCOMPOUND", "NOSUGGEST", "KEEPCASE")
         self.incomplete = self._special("NEEDAFFIX", "CIRCUMFIX") | self.unusable
 

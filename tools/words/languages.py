@@ -14,8 +14,7 @@ class Language:
     alphabet: str
     # Word counts, in onboard/models.
     model: str
-    # The spelling dictionary in hunspell/, and its affix flags that make no word for a game: genitives, attached
-    # pronouns.
+    # The spelling dictionary in hunspell/, and its affix flags that attach pronouns.
     spelling: str = ""
     ignored_flags: frozenset = frozenset()
     # A plain list in dict/, as a second opinion where the spelling dictionary is too generous.
@@ -25,6 +24,8 @@ class Language:
     # Synonyms in mythes/, and what a definition calls them.
     thesaurus: str = ""
     synonyms_label: str = ""
+    # Whether the thesaurus puts the closest synonyms first.
+    synonyms_are_ranked: bool = True
     # Translations into English in dictd/, and what a definition calls them.
     glossary: str = ""
     glossary_label: str = ""
@@ -33,7 +34,7 @@ class Language:
 
 # The order fixes the word ids.
 LANGUAGES = {language.code: language for language in (
-    Language("da", LATIN + "æøåé", "da_DK", spelling="da_DK", ignored_flags=frozenset({"34"}), word_list="danish",
+    Language("da", LATIN + "æøåé", "da_DK", spelling="da_DK", word_list="danish",
              thesaurus="th_da_DK", synonyms_label="Beslægtede ord:",
              glossary="freedict-dan-eng", glossary_label="På engelsk:"),
     Language("de", LATIN + "äöüß", "de_DE", spelling="de_DE", dictionary="freedict-deu-fra",
@@ -48,7 +49,7 @@ LANGUAGES = {language.code: language for language in (
     Language("it", LATIN + "àèéìòù", "it_IT", spelling="it_IT", word_list="italian",
              dictionary="freedict-ita-fin", thesaurus="th_it_IT_v2", synonyms_label="Sinonimi:"),
     Language("pt", LATIN + "áàâãçéêíóôõú", "pt_PT", spelling="pt_PT",
-             thesaurus="th_pt_PT_v2", synonyms_label="Sinónimos:",
+             thesaurus="th_pt_PT_v2", synonyms_label="Sinónimos:", synonyms_are_ranked=False,
              glossary="freedict-por-eng", glossary_label="Em inglês:"),
     Language("ru", "абвгдежзийклмнопрстуфхцчшщъыьэюя", "ru_RU", spelling="ru_RU",
              thesaurus="th_ru_RU_v2", synonyms_label="Близкие слова:"),

@@ -28,6 +28,10 @@ class Article(NamedTuple):
         return [term for line in self.lines for term in SENSE_NUMBER.sub("", line).split(", ")
                 if PLAIN_TERM.fullmatch(term)]
 
+    def first_translation(self):
+        """The line that translates the first sense."""
+        return SENSE_NUMBER.sub("", "".join(self.lines[:1]))
+
     def explanations(self):
         """The lines in the headword's own language, of an article in which they follow the translations."""
         return [line for line in self.lines[1:] if not SENSE_NUMBER.match(line) and not NEXT_SENSE.search(line)]

@@ -1,26 +1,22 @@
 """The vocabulary of a language other than English: which words are valid, which are common, and what they mean."""
 
-import re
 from collections import defaultdict
 
 import hunspell
-from definitions import compose, sentence
+from definitions import compose
 from exclusions import Exclusions
 from languages import LANGUAGES, LENGTHS, fold
+from meanings import Dictionary, Glossary, Thesaurus
 from references import read_dictionary, read_thesaurus
 from usage import Usage
 from word_list import Word
 
-MAX_TERMS = 5
 # Occurrences per million from which a word is common although no reference work explains it.
 FREQUENT = 8
 # A word that has a capital this many times as often as not is known as a name.
 NAME_RATIO = 4
 # A word that English uses this many times as often was counted in English titles and quotations.
 ENGLISH_RATIO = 5
-# An explanation with leftover markup, or one that leans on another.
-GARBLED = re.compile(r"[][{}|<>=#*_→]|^\W*$|^\([^)]*\)$|^[^\w(]|:$|\bDéfinition manquante|\bdefinizione mancante")
-GERMAN_NAME = re.compile(r"(Vor|Nach|Familien)name\b")
 
 
 class Vocabulary:
@@ -30,22 +26,25 @@ class Vocabulary:
         self.language = language
         self.usage = Usage.read(share, language.model)
         self.english_usage = Usage.read(share, LANGUAGES["en"].model)
-        self.dictionary = read_dictionary(share, language.dictionary)
-        self.glossary = read_dictionary(share, language.glossary)
+        self.dictionary = Dictionary(read_dictionary(share, language.dictionary), language.capitalises_nouns)
         self.stems = self._read_stems(share)
-        self.thesaurus = read_thesaurus(share, language.thesaurus, set(self.stems).union(*self.stems.values()))
+        self.stems_in_use = {stem for word, stems in self.stems.items() if self._frequency(word) for stem in stems}
         self.exclusions = Exclusions.read(language.code, self.stems)
-        self.second_opinion = None
+        self.plain_list = set()
         if language.word_list:
-            self.second_opinion = set((share / "dict" / language.word_list).read_text(encoding="utf-8").split())
+            self.plain_list.update((share / "dict" / language.word_list).read_text(encoding="utf-8").split())
+        thesaurus = read_thesaurus(share, language.thesaurus, set(self.stems).union(*self.stems.values()))
+        self.thesaurus = Thesaurus(thesaurus, language, self._frequency)
+        self.glossary = Glossary(read_dictionary(share, language.glossary), language, self.english_usage)
 
     def words(self):
         """Yields every word that the game accepts."""
         for word in filter(self._is_valid, self.stems):
             definition = compose(word, self._meanings(word))
-            frequency = self._frequency(word)
-            common = frequency > (0 if definition else FREQUENT) and not self._is_name_or_foreign(word)
-            yield Word(word, common, frequency, definition)
+            if self._is_attested(word, definition):
+                frequency = self._frequency(word)
+                common = frequency > (0 if definition else FREQUENT) and not self._is_name_or_foreign(word)
+                yield Word(word, common and not self.exclusions.is_delicate(word), frequency, definition)
 
     def _read_stems(self, share):
         texts = ((share / f"hunspell/{self.language.spelling}.{kind}").read_text(encoding="utf-8")
@@ -53,21 +52,18 @@ class Vocabulary:
         stems = defaultdict(set)
         for form, its_stems in hunspell.expand(*texts, max(LENGTHS), self.language.ignored_flags).items():
             for stem in its_stems:
-                if (form.islower() and stem.islower()) or self._is_capitalised_noun(stem):
+                if (form.islower() and stem.islower()) or self.dictionary.has_capitalised_noun(stem):
                     stems[fold(form)].add(fold(stem))
         return dict(stems)
 
-    def _is_capitalised_noun(self, stem):
-        """Where nouns have capitals, only the dictionary can tell them from names."""
-        return self.language.capitalises_nouns and stem.istitle() and any(
-            article.headword == stem and "n" in article.tags and not GERMAN_NAME.search(" ".join(article.lines[:2]))
-            for article in self.dictionary[fold(stem)])
-
     def _is_valid(self, word):
-        confirmed = self.second_opinion is None or word in self.second_opinion or (
-            self.usage.small[word] > 0 and any(self._meanings(word)))
-        return (len(word) in LENGTHS and set(word) <= set(self.language.alphabet) and confirmed
-                and self.exclusions.allows_word(word))
+        return len(word) in LENGTHS and set(word) <= set(self.language.alphabet) and self.exclusions.allows_word(word)
+
+    def _is_attested(self, word, definition):
+        """Spelling dictionaries hold words that nobody uses, so another source has to know it."""
+        if self.language.word_list and word not in self.plain_list:
+            return bool(definition) and self._frequency(word) > 0
+        return bool(definition) or not self.stems_in_use.isdisjoint(self.stems[word])
 
     def _frequency(self, word):
         return self.usage.total(word) if self.language.capitalises_nouns else self.usage.small[word]
@@ -83,33 +79,8 @@ class Vocabulary:
         return frequency < FREQUENT and self.usage.capitalised[word] > NAME_RATIO * frequency
 
     def _meanings(self, word):
-        """Yields (stem, text): the word's own meaning first, then those of its stems by their frequency."""
+        """Yields (stem, texts) for the word itself, then for its stems by their frequency."""
         stems = sorted(self.stems[word] - {word}, key=lambda stem: (-self._frequency(stem), stem))
         for stem in (word, *stems):
-            text = self._explanation(stem) or " ".join(filter(None, (self._synonyms(stem), self._translations(stem))))
-            if text:
-                yield stem, text
-
-    def _explanation(self, stem):
-        for article in self.dictionary[stem]:
-            if "pn" not in article.tags and (article.headword.islower() or self._is_capitalised_noun(article.headword)):
-                for line in article.explanations():
-                    if fold(line) != stem and not GARBLED.search(line) and self.exclusions.allows_text(line):
-                        return sentence(line)
-        return ""
-
-    def _synonyms(self, stem):
-        for sense in self.thesaurus[stem]:
-            known = [term for term in sense if self._frequency(fold(term)) > 0]
-            if text := self._listing(self.language.synonyms_label, known or sense):
-                return text
-        return ""
-
-    def _translations(self, stem):
-        terms = [term for article in self.glossary[stem] if article.headword.islower()
-                 for term in article.translations()]
-        return self._listing(self.language.glossary_label, terms)
-
-    def _listing(self, label, terms):
-        fit = [term for term in dict.fromkeys(terms) if self.exclusions.allows_text(term)]
-        return f"{label} {', '.join(fit[:MAX_TERMS])}." if fit else ""
+            related = f"{self.thesaurus.explain(stem, self.exclusions)} {self.glossary.explain(stem)}".strip()
+            yield stem, self.dictionary.explain(stem, self.exclusions) + ([related] if related else [])
