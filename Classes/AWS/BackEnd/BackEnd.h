@@ -160,7 +160,7 @@ private:
     void onGetUserGameProgress(const Reply& reply);
     void onSendBonuses(const Reply& reply);
     void onGetDictionary(const Reply& reply);
-    bool setDictionaryFromCryptedFile(std::string_view text);
+    bool setDictionaryFromCryptedFile(std::string text);
     // Shows an error and returns nothing when no word was played.
     std::optional<std::string> collectPlayedWords();
     void sendRound(const std::string& json);

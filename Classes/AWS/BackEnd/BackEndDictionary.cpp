@@ -80,9 +80,12 @@ bool BackEnd::loadDictionaryFromDevice() {
     return true;
 }
 
-bool BackEnd::setDictionaryFromCryptedFile(std::string_view text) {
-    const std::string json = R"({"data":{"words":)" + cipher.decrypt(text) + "}}";
-    auto loaded = std::make_shared<D7Dictionary>(json, letters, std::string(languageToString(language)));
+bool BackEnd::setDictionaryFromCryptedFile(std::string text) {
+    const std::string words = cipher.decrypt(text);
+    // The file's buffer has room for this, and fresh memory is much of what a first load costs.
+    text.assign(R"({"data":{"words":)").append(words).append("}}");
+    auto loaded =
+        std::make_shared<D7Dictionary>(std::move(text), letters, std::string(languageToString(language)));
     if (loaded->isEmpty()) {
         return false;
     }

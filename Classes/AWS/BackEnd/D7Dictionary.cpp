@@ -18,9 +18,9 @@ constexpr std::uint32_t smallSeedFactor = 12345;
 
 } // namespace
 
-D7Dictionary::D7Dictionary(std::string_view json, int letters, std::string language)
+D7Dictionary::D7Dictionary(std::string json, int letters, std::string language)
     : language(std::move(language)), letters(letters),
-      words(JsonProcessor(json).getWordListFromDataJSON("words")) {
+      words(JsonProcessor(std::move(json)).getWordListFromDataJSON("words")) {
     std::erase_if(words, [&](const Word& word) { return word.getLetters() != letters; });
     nextWordRandom();
 }

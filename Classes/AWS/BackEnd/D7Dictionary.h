@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace backend {
@@ -16,7 +15,7 @@ public:
     static constexpr int noWord = -1;
 
     // The text is {"data":{"words":[...]}}. Words of another length are left out. Starts on a random word.
-    D7Dictionary(std::string_view json, int letters, std::string language);
+    D7Dictionary(std::string json, int letters, std::string language);
 
     int getLetters() const { return letters; }
     const std::string& getLanguage() const { return language; }

@@ -19,7 +19,8 @@ void orderById(std::vector<Word>& words) {
 
 } // namespace
 
-JsonProcessor::JsonProcessor(std::string_view json) : document(std::string(json)) {
+// The document uses its text up, and only a verbose log is worth a copy of a whole dictionary.
+JsonProcessor::JsonProcessor(std::string json) : document(engine::isLogVerbose() ? json : std::move(json)) {
     if (document.root().exists()) {
         engine::logDebug("JsonProcessor:: \r\n{}\r\n", json);
     } else {

@@ -3,6 +3,7 @@
 #include "AWS/BackEnd/Json.h"
 #include "AWS/BackEnd/Word.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace backend {
 // top-level member "data"; in a text that is not JSON it finds nothing.
 class JsonProcessor {
 public:
-    explicit JsonProcessor(std::string_view json);
+    explicit JsonProcessor(std::string json);
 
     JsonValue getValueFromJsonByPath(std::string_view path) const;
 
