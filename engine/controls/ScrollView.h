@@ -1,0 +1,63 @@
+#pragma once
+
+#include "controls/Control.h"
+
+namespace engine {
+
+// A window onto taller content that scrolls up and down by finger or wheel, and coasts on after a flick. It
+// is anchored at its bottom-left corner and starts at the top. Dragging it by a button inside it cancels the
+// press.
+class ScrollView : public Control {
+public:
+    ScrollView(Size size, float contentHeight);
+
+    // The parent for whatever scrolls.
+    Node& getContent() const { return *content; }
+    void setContentHeight(float height);
+
+    // How far the top of the content lies above the top of the view.
+    float getScrollOffset() const { return offset; }
+    // A positive distance moves towards the end. It stops at either end.
+    void scrollBy(float distance);
+    void stopCoasting() { velocity = 0; }
+
+    void touchBegan(Vec2 location) override;
+    void touchMoved(Vec2 location) override;
+    void touchEnded() override { held = false; }
+    void touchCancelled() override;
+
+private:
+    void update(float seconds);
+
+    Node* content;
+    float offset = 0;
+    float velocity = 0;
+    float fingerY = 0;
+    float draggedThisFrame = 0;
+    bool held = false;
+};
+
+// A scroll view of rows, stacked from the top without gaps and centred.
+class ListView : public ScrollView {
+public:
+    explicit ListView(Size size) : ScrollView(size, 0) {}
+
+    // The row must have its size once it is constructed: `addRow<Node>(Size{...})` is an empty one.
+    template <typename T, typename... Args>
+    T* addRow(Args&&... args) {
+        T* row = getContent().add<T>(std::forward<Args>(args)...);
+        stack(*row);
+        return row;
+    }
+
+    // The index of the row whose top edge is nearest to the view's top, or bottom edge nearest to its bottom.
+    // Nothing for an empty list.
+    std::optional<int> getTopmostRow() const { return findRowNearest(1); }
+    std::optional<int> getBottommostRow() const { return findRowNearest(0); }
+
+private:
+    void stack(Node& row);
+    std::optional<int> findRowNearest(float edge) const;
+};
+
+} // namespace engine

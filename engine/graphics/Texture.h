@@ -1,0 +1,78 @@
+#pragma once
+
+#include "graphics/Image.h"
+
+#include <future>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// Pixels as the window draws them. When it first does, it takes the image and leaves its own copy.
+struct Bitmap {
+    explicit Bitmap(Image image) : width(image.width), height(image.height), image(std::move(image)) {}
+
+    const int width;
+    const int height;
+    Image image;
+    std::shared_ptr<void> windowCopy;
+};
+
+// A picture at the resolutions in which it is seen: a chain of bitmaps, each half the one before, so that a
+// shrunk picture does not shimmer. A file is decoded only when it is drawn, and resolutions finer than the
+// display needs are not kept.
+class Texture {
+public:
+    // A file that is missing or damaged is logged and draws nothing.
+    explicit Texture(const std::string& assetName);
+    explicit Texture(Image image);
+
+    Size getSize() const { return size; }
+
+    // Starts decoding beside the frame loop, for a large picture that will be needed at short notice.
+    void prefetch(float magnification);
+
+    struct Paint {
+        std::shared_ptr<Bitmap> bitmap; // None for a picture of one flat colour.
+        Color color;
+    };
+    // What to draw with, at this many display pixels to each of the picture's. `usualMagnification` is what
+    // to prepare for besides, so that a picture that grows from nothing is decoded once.
+    Paint paintFor(float magnification, float usualMagnification);
+
+private:
+    struct Chain {
+        int firstLevel = 0;
+        std::vector<std::shared_ptr<Bitmap>> bitmaps;
+        Color color{0, 0, 0, 0};
+        bool damaged = false;
+    };
+    static Chain makeChain(Image image, int firstLevel);
+    static Chain loadChain(const std::filesystem::path& file, int firstLevel);
+    bool lacks(int level) const;
+
+    std::filesystem::path file;
+    Size size;
+    std::optional<Chain> chain;
+    std::future<Chain> prefetched;
+};
+
+// Shares each picture file between its users, and keeps it for a few scenes after the last has gone.
+class TextureCache {
+public:
+    static TextureCache& getInstance();
+
+    std::shared_ptr<Texture> get(const std::string& assetName);
+    // Called at every change of scene.
+    void releaseUnused();
+
+private:
+    struct Entry {
+        std::shared_ptr<Texture> texture;
+        int scenesUnused = 0;
+    };
+    std::map<std::string, Entry> entries;
+};
+
+} // namespace engine
