@@ -66,7 +66,8 @@ Sprite* addBackground(Node& parent, const std::string& picture, int z) {
 }
 
 Box* addBand(Node& parent, float bottom, float top, Color color, int z) {
-    return parent.addAt<Box>(z, Rect{0, bottom * windowHeight(), windowWidth(), (top - bottom) * windowHeight()}, color);
+    return parent.addAt<Box>(
+        z, Rect{0, bottom * windowHeight(), windowWidth(), (top - bottom) * windowHeight()}, color);
 }
 
 Box* addTitleBand(Node& parent, int z) {

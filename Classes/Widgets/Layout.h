@@ -56,7 +56,8 @@ engine::Label* addLabel(engine::Node& parent, const std::string& content, const 
                         const Place& place);
 engine::Sprite* addPicture(engine::Node& parent, const std::string& picture, const Place& place);
 // A picture stretched to a size: a rule, a divider, a page.
-engine::Sprite* addPicture(engine::Node& parent, const std::string& picture, const Place& place, engine::Size size);
+engine::Sprite* addPicture(engine::Node& parent, const std::string& picture, const Place& place,
+                           engine::Size size);
 engine::Button* addButton(engine::Node& parent, const std::string& picture, const Place& place,
                           engine::Button::Callback onTap);
 

@@ -27,8 +27,8 @@ float shareOfSlack(Alignment alignment) {
 } // namespace
 
 Label::Label(const std::string& text, const TextStyle& style)
-    : font(Typeface::get(style.font)), fullFontSize(style.size), color(style.color), alignment(style.alignment),
-      text(text) {
+    : font(Typeface::get(style.font)), fullFontSize(style.size), color(style.color),
+      alignment(style.alignment), text(text) {
     setAnchor(anchor::centre);
     layOut();
 }

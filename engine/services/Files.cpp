@@ -3,6 +3,7 @@
 #include "services/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -33,6 +34,9 @@ std::optional<std::string> readFile(const fs::path& path) {
         return std::nullopt;
     }
     std::string content;
+    if (struct stat status{}; ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.reserve(status.st_size);
+    }
     std::array<char, 65536> chunk;
     ssize_t count = 0;
     while ((count = ::read(descriptor, chunk.data(), chunk.size())) > 0) {

@@ -118,7 +118,10 @@ public:
         }
     }
 
-    bool isBusy() const override { return !callbacks.empty(); }
+    bool isWaiting() const override {
+        const std::scoped_lock lock(mutex);
+        return toDeliver.size() < callbacks.size();
+    }
 
 private:
     void work() {
@@ -150,7 +153,7 @@ private:
     std::map<Ticket, Callback> callbacks;
     Ticket lastTicket = 0;
 
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::vector<std::unique_ptr<Transfer>> toStart;
     std::vector<std::pair<Ticket, HttpResponse>> toDeliver;
     std::atomic<bool> stopping = false;

@@ -34,8 +34,8 @@ public:
     virtual void send(HttpRequest request, Callback onResponse) = 0;
     // Called once a frame.
     virtual void deliverResponses() = 0;
-    // True while some request has not been answered through its call-back.
-    virtual bool isBusy() const = 0;
+    // True while some request is still on the network, so that deliverResponses() could not answer it yet.
+    virtual bool isWaiting() const = 0;
 };
 
 // The real client: http and https only, certificates verified, bodies capped, no redirect after a POST.

@@ -70,7 +70,7 @@ TEST(Requests, EachIsRefusedOneStepTooEarly) {
             Client client;
             prepare(client, static_cast<Needs>(static_cast<int>(exchange.needs) - 1));
             EXPECT_FALSE(exchange.send(client.backEnd)) << exchange.action;
-            EXPECT_FALSE(client.http.isBusy()) << exchange.action;
+            EXPECT_FALSE(client.http.isWaiting()) << exchange.action;
             EXPECT_EQ(client.game.takeCalls(), "") << exchange.action;
         }
     }

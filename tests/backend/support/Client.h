@@ -13,7 +13,7 @@ class ScriptedHttp : public engine::HttpClient {
 public:
     void send(engine::HttpRequest request, Callback onResponse) override;
     void deliverResponses() override {}
-    bool isBusy() const override { return !waiting.empty(); }
+    bool isWaiting() const override { return !waiting.empty(); }
 
     // Answers the oldest request that is still waiting.
     void respond(const engine::HttpResponse& response);
