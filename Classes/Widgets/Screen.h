@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Wire/Names.h"
+#include "scene/Scene.h"
+
+#include <deque>
+
+// The base of every screen that can meet a server error: all but the tutorial and the credits, which are
+// plain scenes. It carries the server-error popup, and holds requests back until they can be sent.
+class Screen : public engine::Scene {
+public:
+    // What closing the server-error popup leads to.
+    enum class AfterError {
+        Stay,
+        HomeIfOffline, // For a screen that is of no use without the server.
+        HomeOrQuit,    // A fresh home screen, or the end of the app when there is no dictionary to play with.
+    };
+
+    // Does nothing while the popup is already showing. The buttons offer to quit or to stay.
+    void showAWSError(const std::string& message, bool withButtons);
+    void closeAWSErrorPanel();
+    bool isAWSErrorPanelShowed() const { return bool{errorPopup}; }
+
+    // A request that was sent, maybe by the previous screen, has ended without its result.
+    virtual void onRequestFailed(backend::requests_enum) {}
+
+    // Runs `send` as soon as the server client is free and this screen is the running one, so that the reply
+    // finds it: at once if that is so already. Several calls take their turns in order. The request can still
+    // be refused for want of a connection or a login.
+    void whenServerIsFree(std::function<void()> send);
+
+protected:
+    explicit Screen(AfterError afterError = AfterError::Stay) : afterError(afterError) {}
+
+private:
+    void sendWaitingRequests();
+
+    AfterError afterError;
+    engine::Handle<engine::Node> errorPopup;
+    std::deque<std::function<void()>> waitingRequests;
+};
