@@ -1,0 +1,86 @@
+#include "Match/MatchStage.h"
+
+#include "Wire/Names.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+using Stages = std::initializer_list<int>;
+
+constexpr std::array bets{100, 200, 400, 800};
+constexpr std::array replayCosts{20, 30, 50, 80};
+constexpr std::array lastStagesOfRounds{5, 10};
+
+bool isAmong(const MatchStage& stage, Stages ofSender, Stages ofReceiver) {
+    const Stages stages = stage.isSender ? ofSender : ofReceiver;
+    return std::ranges::find(stages, stage.number) != stages.end();
+}
+
+int advancedAt(const MatchStage& stage, Stages ofSender, Stages ofReceiver) {
+    return isAmong(stage, ofSender, ofReceiver) ? stage.number + 1 : stage.number;
+}
+
+} // namespace
+
+int MatchStage::startedFromSetUp() const {
+    // These starts pass over the stage of a replay that the opponent did not make.
+    if (isAmong(*this, {7}, {2})) {
+        return number + 2;
+    }
+    return advancedAt(*this, {1, 2, 8, 10}, {3, 5, 7, 12});
+}
+
+int MatchStage::startedBetweenRounds() const {
+    return advancedAt(*this, {2, 10}, {5, 7});
+}
+
+int MatchStage::afterTurn() const {
+    return advancedAt(*this, {1, 2, 9, 11}, {4, 6, 7, 13});
+}
+
+bool MatchStage::offersReplay() const {
+    return isAmong(*this, {2, 3}, {7, 8});
+}
+
+bool MatchStage::offersNextRound() const {
+    return isAmong(*this, {10}, {5});
+}
+
+bool MatchStage::offersSharing() const {
+    return isAmong(*this, {12, allPlayed}, {allPlayed}) || isDecided();
+}
+
+int MatchStage::chargeFor(int letters) const {
+    if (offersReplay()) {
+        return replayCostFor(letters);
+    }
+    return isAmong(*this, {first}, {2, 3}) ? betFor(letters) : 0;
+}
+
+MatchStage::Mover MatchStage::nextMover() const {
+    const auto isDue = [this](bool sender) { return isAmong({number, sender}, {7, 8, 10}, {2, 3, 5, 12}); };
+    if (isDue(isSender)) {
+        return Mover::Player;
+    }
+    return isDue(!isSender) ? Mover::Opponent : Mover::Nobody;
+}
+
+int MatchStage::round() const {
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(lastStagesOfRounds, [this](int last) { return number > last; }));
+}
+
+bool hasStakes(int letters) {
+    return letters >= backend::minLetters && letters <= backend::maxLetters;
+}
+
+int betFor(int letters) {
+    return bets.at(letters - backend::minLetters);
+}
+
+int replayCostFor(int letters) {
+    return replayCosts.at(letters - backend::minLetters);
+}
