@@ -61,15 +61,19 @@ void Engine::launch(Application& launched) {
 void Engine::run() {
     for (auto previous = Clock::now(); !ended;) {
         const auto now = Clock::now();
-        while (const auto event = window->pollEvent()) {
-            handle(*event);
-        }
-        update(std::min(std::chrono::duration<float>(now - previous).count(), longestFrameSeconds));
-        if (!inBackground) {
-            draw();
-        }
+        makeFrame(std::chrono::duration<float>(now - previous).count());
         previous = now;
         std::this_thread::sleep_until(now + shortestFrame);
+    }
+}
+
+void Engine::makeFrame(float seconds) {
+    while (const auto event = window->pollEvent()) {
+        handle(*event);
+    }
+    update(std::min(seconds, longestFrameSeconds));
+    if (!inBackground) {
+        draw();
     }
 }
 

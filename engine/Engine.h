@@ -5,6 +5,8 @@
 #include "scene/Stage.h"
 #include "services/Services.h"
 
+#include <atomic>
+
 namespace engine {
 
 // What the engine runs.
@@ -26,7 +28,7 @@ struct EngineSettings {
 };
 
 // One running app: its window, services, sound and stage, and the frame loop that drives them on one thread.
-// A host either calls run(), or makes the frames itself with handle(), update() and draw().
+// A host either calls run(), or makes the frames itself with makeFrame() or its three steps.
 class Engine {
 public:
     // The new engine becomes the current one.
@@ -42,9 +44,12 @@ public:
     void launch(Application& application);
     // Makes frames in real time until end() is called or the window is closed.
     void run();
+    // Safe in a signal handler.
     void end() { ended = true; }
     bool hasEnded() const { return ended; }
 
+    // Handles the window's input, updates and draws.
+    void makeFrame(float seconds);
     void handle(const InputEvent& event);
     // Lets time pass: posted tasks, HTTP replies, the change of scene, actions and schedules. In the
     // background nothing does.
@@ -85,7 +90,7 @@ private:
     Size frameSize;
     Size designSize;
     bool inBackground = false;
-    bool ended = false;
+    std::atomic<bool> ended = false;
 };
 
 } // namespace engine

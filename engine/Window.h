@@ -33,6 +33,7 @@ public:
     static std::variant<std::unique_ptr<Window>, std::string> open(const WindowSettings& settings);
     ~Window();
 
+    void setIcon(Image icon);
     Size getPixelSize() const;
     std::optional<InputEvent> pollEvent();
     void setTextInput(bool wanted);

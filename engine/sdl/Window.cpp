@@ -147,6 +147,12 @@ Window::Window(std::unique_ptr<Parts> parts) : parts(std::move(parts)) {}
 
 Window::~Window() = default;
 
+void Window::setIcon(Image icon) {
+    const sdl::Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
+                                                                  32, sdl::pitchOf(icon), sdl::pixelFormat));
+    SDL_SetWindowIcon(parts->window.get(), surface.get());
+}
+
 Size Window::getPixelSize() const {
     int width = 0;
     int height = 0;
