@@ -1,0 +1,143 @@
+#include "services/Services.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <sys/wait.h>
+
+#include <csignal>
+#include <future>
+
+using namespace std::chrono_literals;
+
+namespace engine {
+namespace {
+
+class StoreTest : public testing::Test {
+protected:
+    support::TemporaryFolder folder;
+    std::filesystem::path file = folder.path / "settings";
+};
+
+TEST_F(StoreTest, ValuesOfEveryTypeOutlastTheStore) {
+    const std::string awkward("a=b\n\n\\n\0\xff\\", 10);
+    {
+        KeyValueStore store(file);
+        store.setString(awkward, awkward);
+        store.setBool("flag", false);
+        store.setInt("count", -7);
+        store.setFloat("volume", 0.35f);
+    }
+    const KeyValueStore store(file);
+    EXPECT_EQ(store.getString(awkward), awkward);
+    EXPECT_FALSE(store.getBool("flag", true));
+    EXPECT_EQ(store.getInt("count"), -7);
+    EXPECT_EQ(store.getFloat("volume"), 0.35f);
+    EXPECT_EQ(store.getInt("volume", 3), 3);
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideNotOverwritten) {
+    KeyValueStore(file).setInt("count", 1234);
+    const std::string cut = readFile(file)->substr(0, readFile(file)->size() - 3);
+    replaceFile(file, cut);
+    KeyValueStore store(file);
+    EXPECT_FALSE(store.contains("count"));
+    store.setInt("count", 1);
+    EXPECT_EQ(readFile(folder.path / "settings.damaged"), cut);
+}
+
+TEST_F(StoreTest, AKillDuringAWriteLosesNoEarlierValue) {
+    const std::string kept(200'000, 'k');
+    KeyValueStore(file).setString("kept", kept);
+    for (int round = 0; round < 15; ++round) {
+        const pid_t writer = ::fork();
+        if (writer == 0) {
+            for (KeyValueStore store(file);;) {
+                store.setInt("count", store.getInt("count") + 1);
+            }
+        }
+        std::this_thread::sleep_for(10ms + round * 1700us);
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(KeyValueStore(file).getString("kept") == kept);
+    }
+}
+
+TEST(LanguageTest, TheFirstVariableThatIsSetDecides) {
+    ::setenv("LANGUAGE", "", 1);
+    ::unsetenv("LC_MESSAGES");
+    ::setenv("LANG", "it_IT.UTF-8", 1);
+    for (const auto& [value, language] :
+         {std::pair{"", "it"}, {"ru_RU.UTF-8", "ru"}, {"C", "en"}, {"fur_IT", "en"}}) {
+        ::setenv("LC_ALL", value, 1);
+        EXPECT_EQ(languageOfEnvironment(), language) << value;
+    }
+}
+
+class HttpTest : public testing::Test {
+protected:
+    HttpTest() {
+        using httplib::Request;
+        using httplib::Response;
+        const auto redirect = [](const Request& in, Response& out) {
+            out.set_redirect(in.get_param_value("to"));
+        };
+        server.Get("/moved", redirect).Post("/moved", redirect);
+        server.Get("/page", [](const Request&, Response& out) { out.body = "page"; });
+        server.Get("/huge", [](const Request&, Response& out) { out.body.assign(17 << 20, 'x'); });
+        server.Get("/never", [this](const Request&, Response&) { released.wait(); });
+        server.Post("/echo", [](const Request& in, Response& out) {
+            out.body = in.get_header_value("token") + in.get_header_value("smuggled") + in.body;
+        });
+        address = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        listening = std::async(std::launch::async, [this] { server.listen_after_bind(); });
+    }
+    ~HttpTest() override {
+        client.reset();
+        release.set_value();
+        server.stop();
+    }
+
+    HttpResponse fetch(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        client->send(std::move(request),
+                     [&, mainThread = std::this_thread::get_id()](const HttpResponse& response) {
+                         EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                         answer = response;
+                     });
+        while (!answer) {
+            std::this_thread::sleep_for(1ms);
+            client->deliverResponses();
+        }
+        return *answer;
+    }
+
+    std::promise<void> release;
+    std::future<void> released = release.get_future();
+    httplib::Server server;
+    std::future<void> listening;
+    std::string address;
+    std::unique_ptr<HttpClient> client = makeHttpClient();
+};
+
+TEST_F(HttpTest, RequestsRunSideBySideAndQuittingWaitsForNone) {
+    client->send({address + "/never"}, [](const HttpResponse&) { ADD_FAILURE(); });
+    EXPECT_EQ(fetch({address + "/echo", {"token: t", "other: x\r\nsmuggled: y"}, "body"}).body, "tbody");
+    EXPECT_EQ(fetch({address + "/moved?to=/page"}).body, "page");
+    EXPECT_TRUE(client->isWaiting());
+}
+
+TEST_F(HttpTest, WhatIsUnsafeFails) {
+    for (const HttpRequest& request : {HttpRequest{"file:///etc/passwd"},
+                                       {address + "/moved?to=file:///etc/passwd"},
+                                       {address + "/moved?to=/page", {}, "body"},
+                                       {address + "/huge"}}) {
+        const HttpResponse response = fetch(request);
+        EXPECT_FALSE(response.succeeded()) << request.url;
+        EXPECT_EQ(response.body, "") << request.url;
+    }
+}
+
+} // namespace
+} // namespace engine
