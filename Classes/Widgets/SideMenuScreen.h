@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Widgets/Screen.h"
+#include "Widgets/SideBoard.h"
+#include "Widgets/SwipeTracker.h"
+
+class BtnSidebarAnimation;
+
+// A screen with the side menu. A button in the top left corner and a sideways swipe open and close the menu,
+// while the screen's content slides away and fades under a plain cover. A screen builds its content, calls
+// initSideMenu() and supplies lockButtons().
+//
+// The menu's buttons work whenever it is not closed, and the content then takes no touches.
+class SideMenuScreen : public Screen {
+public:
+    // Opens the closed menu or closes the open one.
+    virtual void pressedSideboard();
+    // Disables or enables the screen's own buttons. They are locked while a finger may be swiping and while
+    // the menu is not closed.
+    virtual void lockButtons(bool lock) = 0;
+
+    SideBoard& getSideBoard() const { return *sideBoard; }
+    // False from the first movement of opening to the last of closing.
+    bool isSideMenuClosed() const;
+
+protected:
+    using Screen::Screen;
+
+    struct SideMenuSetup {
+        SideBoardMenu owner;
+        // What slides and fades out. Their places at the time of initSideMenu() are the closed ones.
+        std::vector<engine::Node*> content;
+        // Of the button and the cover, when it is not the screen itself.
+        engine::Node* parent = nullptr;
+        bool signingIn = false;
+    };
+    // The menu lies at z order 100. The button and the cover lie at 100 and 10, except on the bonus screen
+    // (100, 50), in the lobby (9, 8) and on the achievements screen (5, no cover).
+    void initSideMenu(const SideMenuSetup& setup);
+
+    // Switches the button, the swipe and the menu's own buttons off and on together.
+    void setSideMenuEnabled(bool enabled);
+    // A window-sized layer that slides and fades in as the menu opens. None on the achievements screen.
+    engine::Layer* getSideMenuCover() const { return cover; }
+
+    // While this is true, no swipe starts.
+    virtual bool ignoresSwipes() const { return false; }
+    // A finger has come down that may swipe, or the button has been pressed.
+    virtual void onSideMenuTouched() {}
+    // 0.3 s after the menu has set off to open fully, unless it has turned back by then.
+    virtual void onSideMenuOpened() {}
+    // The menu has set off to close, or has been dragged shut.
+    virtual void onSideMenuClosing() {}
+
+private:
+    struct Habits;
+    struct SlidingNode {
+        engine::Node* node;
+        engine::Vec2 base;
+    };
+
+    static const Habits& habitsOf(SideBoardMenu owner);
+    void onTouchBegan();
+    void moveGesture(Direction direction, float progress);
+    void onTouchEnded(Direction flick);
+    void slide(bool open);
+    void announce(bool open);
+    void showFraction(float fraction);
+    void updateControls();
+
+    const Habits* habits = nullptr;
+    SideBoard* sideBoard = nullptr;
+    engine::Button* btnSideboard = nullptr;
+    BtnSidebarAnimation* btnSidebarAnimation = nullptr;
+    engine::Layer* cover = nullptr;
+    std::vector<SlidingNode> content;
+    engine::Handle<engine::Node> openingTimer; // Exists from the start of opening to the start of closing.
+    bool enabled = true;
+    bool swiping = false;
+    bool sliding = false;
+};
