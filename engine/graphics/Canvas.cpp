@@ -45,6 +45,10 @@ void cutAt(const std::vector<Vertex>& polygon, float Vec2::*axis, float limit, f
 Canvas::Canvas(const Transform& view, Size designSize)
     : view(view), whole(onWholePixels(view.apply(Rect::of(designSize)))), clip(whole) {}
 
+void Canvas::setClip(const Rect& pixels) {
+    clip = pixels.isEmpty() ? Rect{} : onWholePixels(pixels).intersection(whole);
+}
+
 void Canvas::drawQuad(const Transform& toPixels, const Rect& area, Color color,
                       const std::shared_ptr<Bitmap>& bitmap, const Rect& texels) {
     const Rect bounds = toPixels.apply(area);

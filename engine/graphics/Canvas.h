@@ -39,7 +39,7 @@ public:
 
     // In display pixels.
     Rect getClip() const { return clip; }
-    void setClip(const Rect& pixels) { clip = pixels; }
+    void setClip(const Rect& pixels);
     bool shows(const Rect& pixels) const { return !clip.intersection(pixels).isEmpty(); }
 
     // Fills an area with the part of the bitmap given in fractions of its size (y down), or with flat colour.

@@ -12,11 +12,10 @@ namespace {
 constexpr int coarsestLevel = 5;
 constexpr int scenesKeptUnused = 3;
 
-// The number of halvings after which the picture still has about as many pixels as the display shows of it.
+// The number of halvings after which the picture still has as many pixels as the display shows of it.
 int levelFor(float magnification) {
-    constexpr float tolerableEnlargement = 1.1f;
     int level = 0;
-    for (; level < coarsestLevel && 2 * magnification <= tolerableEnlargement; ++level) {
+    for (; level < coarsestLevel && 2 * magnification <= 1; ++level) {
         magnification *= 2;
     }
     return level;

@@ -19,7 +19,7 @@ public:
     float measure(const std::string& line, float size) const;
 
     struct RenderedLine {
-        Bitmap bitmap; // White, to be tinted.
+        Bitmap bitmap; // White, to be tinted, inside a clear border of one pixel.
         int baseline;  // Pixels from the top.
     };
     // Shared for as long as somebody holds it. None for a line without ink.

@@ -102,7 +102,7 @@ void Label::draw(Canvas& canvas, const Transform& toPixels, float opacity) {
         }
         const std::shared_ptr<Bitmap> bitmap(line.rendered, &line.rendered->bitmap);
         const Size pixels{static_cast<float>(bitmap->width), static_cast<float>(bitmap->height)};
-        const Vec2 topLeft{share * (getSize().width - pixels.width / resolution),
+        const Vec2 topLeft{share * getSize().width - (1 + share * (pixels.width - 2)) / resolution,
                            top - font.getAscent(fontSize) +
                                static_cast<float>(line.rendered->baseline) / resolution};
         Transform placed =
