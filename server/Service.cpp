@@ -1,0 +1,98 @@
+#include "Service.h"
+
+#include "Wire/Cipher.h"
+#include "actions/Dispatch.h"
+#include "protocol/Envelope.h"
+#include "storage/Schema.h"
+#include "words/WordLists.h"
+
+#include <fmt/core.h>
+
+#include <mutex>
+
+namespace server {
+namespace {
+
+void reportFault(const std::exception& fault) {
+    fmt::print(stderr, "drubo7-server: {}\n", fault.what());
+}
+
+} // namespace
+
+struct Service::State {
+    State(const Settings& settings, const backend::Key& key)
+        : clock(settings.clock), cipher(key), database(settings.databaseFile),
+          wordLists(database, settings.wordListFolder) {}
+
+    Answer transact(const Action& action, const Request& request, const Params& params) {
+        const std::lock_guard lock(mutex);
+        Transaction transaction(database);
+        Call call{.database = database,
+                  .wordLists = wordLists,
+                  .params = params,
+                  .deviceId = request.deviceId,
+                  .now = clock()};
+        Answer answer = dispatch(action, request, call);
+        transaction.commit();
+        return answer;
+    }
+
+    const std::function<std::time_t()> clock;
+    const backend::Cipher cipher;
+    std::mutex mutex;
+    Database database;
+    WordLists wordLists;
+};
+
+Service::Opened Service::open(const Settings& settings) {
+    const std::optional<backend::Key> key = backend::sharedKey();
+    if (!key) {
+        return {.error = "DRUBO7_KEY must be 32 hex digits"};
+    }
+    try {
+        auto state = std::make_unique<State>(settings, *key);
+        setUpSchema(state->database, settings.clock());
+        if (!state->wordLists.hasAny()) {
+            return {.error = fmt::format("there are no word lists in {}", settings.wordListFolder)};
+        }
+        return {.service = std::unique_ptr<Service>(new Service(std::move(state)))};
+    } catch (const DatabaseError& error) {
+        return {.error = fmt::format("cannot use the database {}: {}", settings.databaseFile, error.what())};
+    }
+}
+
+Service::Service(std::unique_ptr<State> state) : state(std::move(state)) {}
+
+Service::~Service() = default;
+
+void Service::prepare() {
+    const std::lock_guard lock(state->mutex);
+    try {
+        state->wordLists.importOnce();
+    } catch (const std::runtime_error& fault) {
+        reportFault(fault);
+    }
+}
+
+std::string Service::answer(const Request& request) {
+    const Action* action = findAction(request.action);
+    if (!action) {
+        return errorReply(backend::requests_enum::Unknown,
+                          Refusal(ErrorCode::UnknownRequest, "no such action"));
+    }
+    try {
+        require(request.body.size() <= maxBodySize, ErrorCode::TooLarge, "the request is too large");
+        const JsonDocument params = openEnvelope(action->kind, request.body, state->cipher);
+        const Answer answer = state->transact(*action, request, params.root());
+        // A word list never changes, so the slow work of encrypting it keeps nobody else waiting.
+        const std::string publicData = answer.download ? answer.download->download(state->cipher) : "{}";
+        return dataReply(action->kind, state->cipher.encrypt(answer.data.text()), publicData);
+    } catch (const Refusal& refusal) {
+        return errorReply(action->kind, refusal);
+    } catch (const std::runtime_error& fault) {
+        reportFault(fault);
+        return errorReply(action->kind, Refusal(ErrorCode::DatabaseFailed, "the server could not do that"));
+    }
+}
+
+} // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "protocol/Json.h"
+#include "protocol/Params.h"
+#include "storage/Players.h"
+
+namespace server {
+
+class WordList;
+class WordLists;
+
+// One request on its way through an action: who asks, for what, and the means to answer.
+struct Call {
+    Players players() const { return Players(database); }
+    // As the database has the caller now.
+    Player caller() const { return players().find(playerId).value(); }
+    // Refuses an id that names nobody.
+    Player playerNamedBy(const char* member) const;
+    // Refuses a member that names anyone but the caller.
+    void requireCaller(const char* member) const;
+
+    // The members that many requests share.
+    std::string language() const;
+    int letters() const;
+    const WordList& wordList() const;
+    // The three aids, as changes.
+    Balances aidChange() const;
+
+    // The start of the many replies that tell the caller's stones and aids.
+    Json balancesReply() const;
+
+    Database& database;
+    WordLists& wordLists;
+    Params params;
+    std::string_view deviceId;
+    std::time_t now = 0;
+    int playerId = 0; // 0 until signed in.
+};
+
+} // namespace server

@@ -1,0 +1,130 @@
+#include "actions/Actions.h"
+#include "actions/Referee.h"
+#include "actions/Upload.h"
+#include "protocol/Secrets.h"
+#include "storage/Links.h"
+
+namespace server::actions {
+namespace {
+
+// Another pair's room is refused like one that does not exist.
+Room ownRoom(const Call& call) {
+    const std::optional<Room> room =
+        Rooms(call.database).find(call.params["room_id"].integer(), call.playerId);
+    require(room.has_value(), ErrorCode::WrongParams, "no such room");
+    return *room;
+}
+
+// Adds what every reply about a room tells of it.
+Json describe(const Room& room, Side side, Json reply = Json::object()) {
+    reply.set("room_id", room.id)
+        .set("language", room.language)
+        .set("letters", room.letters)
+        .set("bet", stakeFor(room.letters))
+        .set("stage", room.match.stage)
+        .set("seed", room.match.seed());
+    for (int round = 0; round < Match::roundCount; ++round) {
+        reply.set("round" + std::to_string(round + 1), static_cast<int>(room.match.result(round, side)));
+    }
+    return reply;
+}
+
+Json lobbyRow(const Call& call, const Room& room, Offer offer) {
+    const Side side = room.sideOf(call.playerId);
+    const int opponentId = room.opponentOf(call.playerId);
+    return describe(room, side)
+        .set("is_your", side == Side::Sender)
+        .set("enemy_id", opponentId)
+        .set("name", call.players().find(opponentId).value().nickname)
+        .set("avatar", Links(call.database).avatar(opponentId))
+        .set("play_turn", offer == Offer::PlayTurn)
+        .set("play_again", offer == Offer::PlayAgain)
+        .set("waiting", offer == Offer::Waiting)
+        .set("skip", offer == Offer::Skip)
+        .set("finish", offer == Offer::Finish)
+        .set("close", offer != Offer::Skip && offer != Offer::Finish);
+}
+
+} // namespace
+
+Json createMultiplayerGame(Call& call) {
+    const int rivalId = call.playerNamedBy("rival_id").id;
+    require(rivalId != call.playerId, ErrorCode::WrongParams, "a match needs two players");
+    // Refuses a match that nobody could get the words for.
+    call.wordList();
+    Rooms rooms(call.database);
+    Room room{.sender = {call.playerId},
+              .receiver = {rivalId},
+              .language = call.language(),
+              .letters = call.letters(),
+              .isRechallenge =
+                  call.params["rechallenge"].flag() && rooms.claimRechallenge(call.playerId, rivalId),
+              .isFriendly = call.params["friend"].flag()};
+    for (Match::Round& round : room.match.rounds) {
+        round.seed = randomBetween(1, std::numeric_limits<int>::max());
+    }
+    return Json::object().set("room_id", rooms.add(room));
+}
+
+Json getRoomInfo(Call& call) {
+    const Room room = ownRoom(call);
+    const Side side = room.sideOf(call.playerId);
+    return describe(room, side)
+        .set("is_creator", side == Side::Sender)
+        .set("enemyId", room.opponentOf(call.playerId));
+}
+
+Json getMultiplayerGames(Call& call) {
+    Json invites = Json::array();
+    Json games = Json::array();
+    for (Room& room : Rooms(call.database).listedBy(call.playerId)) {
+        Referee(call.database, room).playHouseTurns();
+        const Offer offer = room.match.offer(room.sideOf(call.playerId));
+        if (offer != Offer::Nothing) {
+            (offer == Offer::Invite ? invites : games).push(lobbyRow(call, room, offer));
+        }
+    }
+    return Json::object().set("invites", invites).set("games", games);
+}
+
+Json startMultiplayerGame(Call& call) {
+    Room room = ownRoom(call);
+    const Side side = room.sideOf(call.playerId);
+    const bool isStarted = Referee(call.database, room).start(side, call.params["go_to_stage"].integer());
+    return describe(room, side).set("rejected", !isStarted);
+}
+
+Json sendMultiplayerGame(Call& call) {
+    Room room = ownRoom(call);
+    const Side side = room.sideOf(call.playerId);
+    Game game = readGame(call);
+    game.isRound = true;
+    require(game.language == room.language && game.letters == room.letters, ErrorCode::WrongParams,
+            "the room has another word list");
+    // A skipped turn comes without a seed.
+    const bool isThisRound =
+        !call.params.has("seed") || call.params["seed"].wideInteger() == room.match.seed();
+    const bool isAccepted =
+        room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) && isThisRound;
+    std::int64_t gameId = 0;
+    if (isAccepted) {
+        gameId = recordGame(call, game);
+        Referee(call.database, room).upload(game.score);
+    }
+    const MatchCounts counts = call.caller().matchCounts;
+    return describe(room, side, uploadReply(call, gameId))
+        .set("rejected", !isAccepted)
+        .set("mp_wins", counts.wins)
+        .set("rechallenge_count", counts.rechallenges)
+        .set("friendgames_count", counts.friendMatches);
+}
+
+Json closeMultiplayerGame(Call& call) {
+    Room room = ownRoom(call);
+    const bool isFinish = call.params["is_finish"].flag();
+    require(!isFinish || room.match.winner().has_value(), ErrorCode::WrongParams, "the match is not over");
+    Referee(call.database, room).cancel(room.sideOf(call.playerId));
+    return call.balancesReply().set("is_finish", isFinish);
+}
+
+} // namespace server::actions

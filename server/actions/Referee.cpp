@@ -1,0 +1,93 @@
+#include "actions/Referee.h"
+
+#include "rules/Game.h"
+
+namespace server {
+namespace {
+
+using Charge = Match::Charge;
+
+// A beginner's round: three to eight words.
+int houseScore(const Room& room) {
+    constexpr int fewestWords = 3;
+    constexpr int spread = 6;
+    return static_cast<int>(bestScore(room.letters, 1)) * (fewestWords + room.match.seed() % spread);
+}
+
+} // namespace
+
+bool Referee::start(Side side, int proposedStage) {
+    const std::optional<Match::Turn> turn = room.match.openTurn(side);
+    if (!turn || !room.match.acceptsProposal(*turn, proposedStage)) {
+        return false;
+    }
+    const int playerId = room.playerAt(side);
+    const int price = priceOf(side, turn->charge);
+    // The house is always good for its stake.
+    if (playerId != housePlayerId && players.find(playerId).value().balances.stones < price) {
+        return false;
+    }
+    players.changeBalances(playerId, {.stones = -price});
+    if (turn->charge == Charge::Stake) {
+        room.pot += price;
+        players.countMatch(playerId, {.rechallenges = room.isRechallenge && side == Side::Sender,
+                                      .friendMatches = room.isFriendly});
+    }
+    room.match.start(side, *turn);
+    rooms.save(room);
+    return true;
+}
+
+void Referee::upload(int score) {
+    room.match.upload(score);
+    if (room.match.winner()) {
+        payWinner();
+    }
+    rooms.save(room);
+}
+
+void Referee::cancel(Side side) {
+    if (!room.match.hasReceiverStarted()) {
+        players.changeBalances(room.sender.playerId, {.stones = room.pot});
+        rooms.remove(room.id);
+        return;
+    }
+    if (!room.match.winner()) {
+        room.match.forfeit(side);
+        payWinner();
+    }
+    room.seat(side).listsRoom = false;
+    rooms.save(room);
+}
+
+void Referee::playHouseTurns() {
+    if (room.receiver.playerId != housePlayerId) {
+        return;
+    }
+    for (auto turn = room.match.openTurn(Side::Receiver); turn && turn->charge != Charge::Replay;
+         turn = room.match.openTurn(Side::Receiver)) {
+        start(Side::Receiver, turn->stage);
+        upload(houseScore(room));
+    }
+}
+
+int Referee::priceOf(Side side, Charge charge) const {
+    if (charge == Charge::Replay) {
+        return replayCostFor(room.letters);
+    }
+    const bool isFree = charge == Charge::Nothing || (room.isRechallenge && side == Side::Sender);
+    return isFree ? 0 : stakeFor(room.letters);
+}
+
+void Referee::payWinner() {
+    const int winnerId = room.playerAt(room.match.winner().value());
+    if (winnerId != housePlayerId) {
+        players.changeBalances(winnerId, {.stones = room.pot});
+        players.countMatch(winnerId, {.wins = 1});
+    }
+    room.pot = 0;
+    room.sender.mayRechallenge = true;
+    room.receiver.mayRechallenge = true;
+}
+
+} // namespace server

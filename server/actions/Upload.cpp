@@ -1,0 +1,58 @@
+#include "actions/Upload.h"
+
+#include "rules/Calendar.h"
+#include "storage/Games.h"
+#include "storage/Ranking.h"
+#include "words/WordList.h"
+
+namespace server {
+namespace {
+
+// Far beyond any real game. They keep the sums from overflowing.
+constexpr int maxScore = 10'000'000;
+constexpr int maxSeconds = 1'000'000;
+constexpr int maxTally = 10'000;
+
+} // namespace
+
+Game readGame(const Call& call) {
+    Game game{.language = call.language(),
+              .letters = call.letters(),
+              .score = call.params["score"].integer(0, maxScore),
+              .seconds = call.params["time"].integer(0, maxSeconds),
+              .aidChange = call.aidChange()};
+    const WordList& list = call.wordList();
+    for (const Params& played : call.params["words_json"].list()) {
+        const Word* word = list.find(played["word_id"].integer());
+        require(word, ErrorCode::WrongParams, "a word is not in the list");
+        game.words.push_back({.wordId = word->id,
+                              .anagramId = word->anagramId,
+                              .guessed = played["guessed"].integer(0, maxTally),
+                              .missed = played["not_guessed"].integer(0, maxTally)});
+    }
+    require(game.isPossible(), ErrorCode::WrongParams, "the words cannot have earned that");
+    return game;
+}
+
+std::int64_t recordGame(const Call& call, const Game& game) {
+    // Aids used beyond the stock, as happens with two devices, empty it and do not cost the player the game.
+    call.players().changeBalances(call.playerId, game.aidChange);
+    if (game.words.empty()) {
+        return 0;
+    }
+    for (const int period : {Ranking::allTime, weekOf(call.now)}) {
+        Ranking(call.database, game.language, period).addScore(call.playerId, game.score);
+    }
+    return Games(call.database).add(call.playerId, game, call.now);
+}
+
+Json uploadReply(const Call& call, std::int64_t gameId) {
+    const Games::Finds finds = Games(call.database).finds(call.playerId, call.language(), call.letters());
+    return call.balancesReply()
+        .set("game_id", gameId)
+        .set("max_guessed_word", finds.mostOfOneWord)
+        .set("guessed_percent", finds.words * 100 / call.wordList().size())
+        .set("max_guessed_anagram", finds.mostWordsOfOneGroup);
+}
+
+} // namespace server

@@ -1,0 +1,76 @@
+#include "Server.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+
+namespace {
+
+// Takes "HOST:PORT", with an IPv6 host in brackets.
+bool readAddress(std::string_view address, server::Settings& settings) {
+    const std::size_t colon = address.rfind(':');
+    if (colon == std::string_view::npos || colon == 0) {
+        return false;
+    }
+    const std::string_view host = address.substr(0, colon);
+    settings.host = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+    std::uint16_t port = 0;
+    const char* end = address.data() + address.size();
+    const std::from_chars_result read = std::from_chars(address.data() + colon + 1, end, port);
+    settings.port = port;
+    return read.ec == std::errc() && read.ptr == end;
+}
+
+std::string wordListsBesideProgram() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "words";
+}
+
+int fail(std::string_view reason) {
+    fmt::print(stderr, "drubo7-server: {}\n", reason);
+    return EXIT_FAILURE;
+}
+
+int serveUntilSignalled(const server::Settings& settings) {
+    // Blocked before the server's threads exist, so that they inherit the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::Server::Started started = server::Server::start(settings);
+    if (!started.server) {
+        return fail(started.error);
+    }
+    fmt::print("listening on {}\n", started.server->url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string address = "127.0.0.1:8077";
+    server::Settings settings{.databaseFile = "drubo7.db", .wordListFolder = wordListsBesideProgram()};
+
+    CLI::App options("The Drubo7 server: accounts, matches, rankings and word lists.");
+    options.add_option("--listen", address, "Where to listen; port 0 picks a free one")
+        ->type_name("HOST:PORT")
+        ->capture_default_str();
+    options.add_option("--db", settings.databaseFile, "The database, made when it is missing")
+        ->type_name("FILE")
+        ->capture_default_str();
+    CLI11_PARSE(options, argc, argv);
+
+    if (!readAddress(address, settings)) {
+        return fail(fmt::format("--listen wants HOST:PORT, not \"{}\"", address));
+    }
+    return serveUntilSignalled(settings);
+}

@@ -1,0 +1,33 @@
+#include "storage/Achievements.h"
+
+namespace server {
+
+using backend::achievementToString;
+
+Achievements::Progress Achievements::progress(int playerId, const Station& station) {
+    Rows row = database.query("SELECT stage, approved FROM achievements WHERE player_id = ? AND name = ?",
+                              playerId, achievementToString(station.kind));
+    return row.next() ? Progress{row.integer(), row.integer()} : Progress{};
+}
+
+void Achievements::raise(int playerId, const Station& station) {
+    database.run("INSERT INTO achievements VALUES (?, ?, 1, 0) "
+                 "ON CONFLICT DO UPDATE SET stage = stage + 1 WHERE approved = stage AND stage < ?",
+                 playerId, achievementToString(station.kind), station.stageCount);
+}
+
+bool Achievements::approve(int playerId, const Station& station) {
+    return database.run("UPDATE achievements SET approved = approved + 1 "
+                        "WHERE player_id = ? AND name = ? AND approved < stage",
+                        playerId, achievementToString(station.kind));
+}
+
+void Achievements::merge(int fromId, int intoId) {
+    database.run(
+        "INSERT INTO achievements SELECT ?, name, stage, approved FROM achievements WHERE player_id = ? "
+        "ON CONFLICT DO UPDATE SET stage = max(stage, excluded.stage), "
+        "approved = max(approved, excluded.approved)",
+        intoId, fromId);
+}
+
+} // namespace server

@@ -1,0 +1,112 @@
+#include "storage/Players.h"
+
+namespace server {
+
+std::optional<Player> Players::find(int id) {
+    Rows row =
+        database.query("SELECT nickname, stones, skips, hints, solves, wins, rechallenges, friend_matches, "
+                       "banned, datetime(registered_at, 'unixepoch') FROM players WHERE id = ?",
+                       id);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    return Player{.id = id,
+                  .nickname = row.text(),
+                  .balances = {row.integer(), row.integer(), row.integer(), row.integer()},
+                  .matchCounts = {row.integer(), row.integer(), row.integer()},
+                  .isBanned = row.flag(),
+                  .registrationDate = row.text()};
+}
+
+int Players::findByService(std::string_view serviceHash) {
+    return database.integer("SELECT id FROM players WHERE service_hash = ?", serviceHash);
+}
+
+int Players::findAnonymous(std::string_view nickname, std::string_view deviceHash) {
+    return database.integer("SELECT id FROM players WHERE nickname = ? AND device_hash = ?", nickname,
+                            deviceHash);
+}
+
+int Players::findByNickname(std::string_view nickname, int exceptId) {
+    return database.integer("SELECT id FROM players WHERE nickname = ? AND id NOT IN (?, ?) AND NOT banned "
+                            "ORDER BY active_at DESC, id DESC LIMIT 1",
+                            nickname, exceptId, housePlayerId);
+}
+
+bool Players::isNicknameTaken(std::string_view nickname) {
+    return database.integer("SELECT 1 FROM players WHERE nickname = ?", nickname) == 1;
+}
+
+std::vector<int> Players::activeSince(std::time_t time, int exceptId, int limit) {
+    Rows rows =
+        database.query("SELECT id FROM players WHERE active_at >= ? AND id NOT IN (?, ?) AND NOT banned "
+                       "ORDER BY active_at DESC LIMIT ?",
+                       time, exceptId, housePlayerId, limit);
+    std::vector<int> ids;
+    while (rows.next()) {
+        ids.push_back(rows.integer());
+    }
+    return ids;
+}
+
+int Players::add(std::string_view nickname, std::string_view serviceHash, std::string_view deviceHash,
+                 std::time_t now) {
+    database.run("INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at) "
+                 "VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4)",
+                 nickname, serviceHash, deviceHash, now);
+    const int id = static_cast<int>(database.newId());
+    changeBalances(id, startingBalances);
+    return id;
+}
+
+void Players::addHouse(std::time_t now) {
+    database.run("INSERT INTO players (id, nickname, registered_at, active_at) "
+                 "VALUES (?1, 'Drubbie (computer)', ?2, ?2)",
+                 housePlayerId, now);
+}
+
+void Players::remove(int id) {
+    database.run("DELETE FROM players WHERE id = ?", id);
+}
+
+void Players::rename(int id, std::string_view nickname) {
+    database.run("UPDATE players SET nickname = ?2 WHERE id = ?1 AND nickname <> ?2 COLLATE BINARY", id,
+                 nickname);
+}
+
+void Players::markActive(int id, std::time_t now) {
+    database.run("UPDATE players SET active_at = ?2 WHERE id = ?1 AND active_at <> ?2", id, now);
+}
+
+void Players::changeBalances(int id, const Balances& change) {
+    database.run(
+        "UPDATE players SET stones = max(0, min(stones + ?2, ?6)), skips = max(0, min(skips + ?3, ?6)), "
+        "hints = max(0, min(hints + ?4, ?6)), solves = max(0, min(solves + ?5, ?6)) WHERE id = ?1",
+        id, change.stones, change.skips, change.hints, change.solves, maxBalance);
+}
+
+void Players::countMatch(int id, const MatchCounts& change) {
+    database.run("UPDATE players SET wins = wins + ?, rechallenges = rechallenges + ?, "
+                 "friend_matches = friend_matches + ? WHERE id = ?",
+                 change.wins, change.rechallenges, change.friendMatches, id);
+}
+
+bool Players::claimDailyAid(int id, int day) {
+    return database.run("UPDATE players SET daily_aid_day = ?2 WHERE id = ?1 AND daily_aid_day <> ?2", id,
+                        day);
+}
+
+void Players::merge(int fromId, int intoId) {
+    const Player from = find(fromId).value();
+    changeBalances(intoId, {.stones = from.balances.stones - startingBalances.stones,
+                            .skips = from.balances.skips - startingBalances.skips,
+                            .hints = from.balances.hints - startingBalances.hints,
+                            .solves = from.balances.solves - startingBalances.solves});
+    countMatch(intoId, from.matchCounts);
+    database.run(
+        "UPDATE players SET daily_aid_day = (SELECT max(daily_aid_day) FROM players WHERE id IN (?1, ?2)) "
+        "WHERE id = ?2",
+        fromId, intoId);
+}
+
+} // namespace server

@@ -1,0 +1,96 @@
+#include "storage/Rooms.h"
+
+namespace server {
+namespace {
+
+constexpr std::array<std::optional<Side>, 3> playingSides{std::nullopt, Side::Sender, Side::Receiver};
+
+int playingNumber(std::optional<Side> side) {
+    return side ? static_cast<int>(*side) + 1 : 0;
+}
+
+} // namespace
+
+std::optional<Room> Rooms::find(int roomId, int playerId) {
+    Rows row = database.query("SELECT sender_id, sender_lists, sender_may_rechallenge, "
+                              "receiver_id, receiver_lists, receiver_may_rechallenge, "
+                              "language, letters, is_rechallenge, is_friendly, pot, stage, playing, "
+                              "seed1, sender_score1, receiver_score1, seed2, sender_score2, receiver_score2, "
+                              "seed3, sender_score3, receiver_score3 "
+                              "FROM rooms WHERE id = ? AND ? IN (sender_id, receiver_id)",
+                              roomId, playerId);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    Room room{.id = roomId,
+              .sender = {row.integer(), row.flag(), row.flag()},
+              .receiver = {row.integer(), row.flag(), row.flag()},
+              .language = row.text(),
+              .letters = row.integer(),
+              .isRechallenge = row.flag(),
+              .isFriendly = row.flag(),
+              .pot = row.integer(),
+              .match = {.stage = row.integer(), .playing = playingSides.at(row.integer())}};
+    for (Match::Round& round : room.match.rounds) {
+        round = {row.integer(), row.integer(), row.integer()};
+    }
+    return room;
+}
+
+std::vector<Room> Rooms::listedBy(int playerId) {
+    Rows ids =
+        database.query("SELECT id FROM rooms WHERE sender_id = ?1 AND sender_lists = 1 UNION ALL "
+                       "SELECT id FROM rooms WHERE receiver_id = ?1 AND receiver_lists = 1 ORDER BY 1 DESC",
+                       playerId);
+    std::vector<Room> rooms;
+    while (ids.next()) {
+        rooms.push_back(find(ids.integer(), playerId).value());
+    }
+    return rooms;
+}
+
+int Rooms::add(const Room& room) {
+    const auto& rounds = room.match.rounds;
+    database.run("INSERT INTO rooms (sender_id, receiver_id, language, letters, is_rechallenge, is_friendly, "
+                 "seed1, seed2, seed3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 room.sender.playerId, room.receiver.playerId, room.language, room.letters,
+                 room.isRechallenge, room.isFriendly, rounds[0].seed, rounds[1].seed, rounds[2].seed);
+    return static_cast<int>(database.newId());
+}
+
+void Rooms::save(const Room& room) {
+    const auto& rounds = room.match.rounds;
+    database.run("UPDATE rooms SET sender_lists = ?, sender_may_rechallenge = ?, receiver_lists = ?, "
+                 "receiver_may_rechallenge = ?, pot = ?, stage = ?, playing = ?, "
+                 "sender_score1 = ?, receiver_score1 = ?, sender_score2 = ?, receiver_score2 = ?, "
+                 "sender_score3 = ?, receiver_score3 = ? WHERE id = ?",
+                 room.sender.listsRoom, room.sender.mayRechallenge, room.receiver.listsRoom,
+                 room.receiver.mayRechallenge, room.pot, room.match.stage, playingNumber(room.match.playing),
+                 rounds[0].senderScore, rounds[0].receiverScore, rounds[1].senderScore,
+                 rounds[1].receiverScore, rounds[2].senderScore, rounds[2].receiverScore, room.id);
+}
+
+void Rooms::remove(int roomId) {
+    database.run("DELETE FROM rooms WHERE id = ?", roomId);
+}
+
+bool Rooms::claimRechallenge(int playerId, int rivalId) {
+    // All of the two's matches at once, so that re-challenges cannot be saved up.
+    const bool asSender = database.run("UPDATE rooms SET sender_may_rechallenge = 0 "
+                                       "WHERE sender_id = ? AND +receiver_id = ? AND sender_may_rechallenge",
+                                       playerId, rivalId);
+    const bool asReceiver =
+        database.run("UPDATE rooms SET receiver_may_rechallenge = 0 "
+                     "WHERE receiver_id = ? AND +sender_id = ? AND receiver_may_rechallenge",
+                     playerId, rivalId);
+    return asSender || asReceiver;
+}
+
+void Rooms::merge(int fromId, int intoId) {
+    database.run("UPDATE rooms SET sender_id = ?2 WHERE sender_id = ?1 AND receiver_id <> ?2", fromId,
+                 intoId);
+    database.run("UPDATE rooms SET receiver_id = ?2 WHERE receiver_id = ?1 AND sender_id <> ?2", fromId,
+                 intoId);
+}
+
+} // namespace server

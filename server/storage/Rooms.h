@@ -1,0 +1,57 @@
+#pragma once
+
+#include "rules/Match.h"
+#include "storage/Database.h"
+
+#include <vector>
+
+namespace server {
+
+// A match and the two players who play it.
+struct Room {
+    struct Seat {
+        int playerId = 0;
+        bool listsRoom = true;
+        bool mayRechallenge = false;
+    };
+
+    Seat& seat(Side side) { return side == Side::Sender ? sender : receiver; }
+    int playerAt(Side side) const { return side == Side::Sender ? sender.playerId : receiver.playerId; }
+    Side sideOf(int playerId) const { return playerId == sender.playerId ? Side::Sender : Side::Receiver; }
+    int opponentOf(int playerId) const { return playerAt(opposite(sideOf(playerId))); }
+
+    int id = 0;
+    Seat sender;
+    Seat receiver;
+    std::string language;
+    int letters = 0;
+    bool isRechallenge = false;
+    bool isFriendly = false;
+    int pot = 0;
+    Match match;
+};
+
+// The rooms, running and finished.
+class Rooms {
+public:
+    explicit Rooms(Database& database) : database(database) {}
+
+    // Nothing when the player has no seat in it.
+    std::optional<Room> find(int roomId, int playerId);
+    // The newest first.
+    std::vector<Room> listedBy(int playerId);
+
+    // Returns the new id.
+    int add(const Room& room);
+    void save(const Room& room);
+    void remove(int roomId);
+    // Uses up the player's re-challenge for a finished match of the two. False when none is left.
+    bool claimRechallenge(int playerId, int rivalId);
+    // Matches between the two stay with the first.
+    void merge(int fromId, int intoId);
+
+private:
+    Database& database;
+};
+
+} // namespace server

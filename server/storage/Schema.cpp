@@ -1,0 +1,181 @@
+#include "storage/Schema.h"
+
+#include "storage/Players.h"
+
+namespace server {
+namespace {
+
+constexpr int applicationId = 0x44727537;
+constexpr int version = 1;
+
+// Times are seconds since 1970.
+constexpr const char* schema = R"(
+CREATE TABLE players (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    nickname TEXT NOT NULL COLLATE NOCASE,
+    service_hash TEXT UNIQUE, -- Of the game-service id.
+    device_hash TEXT,         -- Of the device that owns an anonymous account.
+    stones INTEGER NOT NULL DEFAULT 0 CHECK (stones >= 0),
+    skips INTEGER NOT NULL DEFAULT 0 CHECK (skips >= 0),
+    hints INTEGER NOT NULL DEFAULT 0 CHECK (hints >= 0),
+    solves INTEGER NOT NULL DEFAULT 0 CHECK (solves >= 0),
+    daily_aid_day INTEGER NOT NULL DEFAULT -1,
+    wins INTEGER NOT NULL DEFAULT 0,
+    rechallenges INTEGER NOT NULL DEFAULT 0,
+    friend_matches INTEGER NOT NULL DEFAULT 0,
+    banned INTEGER NOT NULL DEFAULT 0,
+    registered_at INTEGER NOT NULL,
+    active_at INTEGER NOT NULL
+);
+CREATE INDEX players_by_nickname ON players (nickname);
+CREATE INDEX players_by_activity ON players (active_at);
+
+CREATE TABLE sessions (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER REFERENCES players ON DELETE CASCADE, -- NULL for a temporary token.
+    opened_at INTEGER NOT NULL,
+    used_at INTEGER NOT NULL,
+    token_hash TEXT NOT NULL,
+    previous_hash TEXT NOT NULL DEFAULT '',
+    fingerprint TEXT NOT NULL DEFAULT '',
+    reply TEXT NOT NULL DEFAULT ''
+);
+CREATE INDEX sessions_by_player ON sessions (player_id, opened_at);
+
+CREATE TABLE links (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    network TEXT NOT NULL,
+    social_id INTEGER NOT NULL,
+    email TEXT NOT NULL COLLATE NOCASE,
+    avatar TEXT NOT NULL,
+    UNIQUE (player_id, network),
+    UNIQUE (network, social_id)
+);
+CREATE INDEX links_by_email ON links (email);
+
+CREATE TABLE achievements (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    stage INTEGER NOT NULL,
+    approved INTEGER NOT NULL,
+    PRIMARY KEY (player_id, name)
+) WITHOUT ROWID;
+
+CREATE TABLE games (
+    id INTEGER PRIMARY KEY,
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    language TEXT NOT NULL,
+    letters INTEGER NOT NULL,
+    score INTEGER NOT NULL,
+    seconds INTEGER NOT NULL,
+    is_round INTEGER NOT NULL,
+    played_at INTEGER NOT NULL,
+    words TEXT NOT NULL -- JSON: [[word id, anagram id, guessed, missed], ...]
+);
+CREATE INDEX games_by_player ON games (player_id, language, score, seconds, is_round);
+
+-- The words of all of a player's games, summed.
+CREATE TABLE player_words (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    language TEXT NOT NULL,
+    letters INTEGER NOT NULL,
+    anagram_id INTEGER NOT NULL,
+    word_id INTEGER NOT NULL,
+    guessed INTEGER NOT NULL,
+    missed INTEGER NOT NULL,
+    round_guessed INTEGER NOT NULL,
+    round_missed INTEGER NOT NULL,
+    PRIMARY KEY (player_id, language, letters, anagram_id, word_id)
+) WITHOUT ROWID;
+
+CREATE TABLE rankings (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    language TEXT NOT NULL,
+    period INTEGER NOT NULL, -- A week, or 0 for all time.
+    score INTEGER NOT NULL,
+    PRIMARY KEY (player_id, language, period)
+) WITHOUT ROWID;
+CREATE INDEX rankings_in_order ON rankings (language, period, score DESC, player_id);
+
+-- How many players each band of 128 points holds, so that a rank is not counted player by player.
+CREATE TABLE ranking_bands (
+    language TEXT NOT NULL,
+    period INTEGER NOT NULL,
+    band INTEGER NOT NULL, -- Its highest score.
+    players INTEGER NOT NULL,
+    PRIMARY KEY (language, period, band)
+) WITHOUT ROWID;
+CREATE TRIGGER ranking_added AFTER INSERT ON rankings BEGIN
+    INSERT INTO ranking_bands VALUES (new.language, new.period, new.score | 127, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+CREATE TRIGGER ranking_removed AFTER DELETE ON rankings BEGIN
+    UPDATE ranking_bands SET players = players - 1
+    WHERE (language, period, band) = (old.language, old.period, old.score | 127);
+END;
+CREATE TRIGGER ranking_changed AFTER UPDATE ON rankings BEGIN
+    UPDATE ranking_bands SET players = players - 1
+    WHERE (language, period, band) = (old.language, old.period, old.score | 127);
+    INSERT INTO ranking_bands VALUES (new.language, new.period, new.score | 127, 1)
+    ON CONFLICT DO UPDATE SET players = players + 1;
+END;
+
+CREATE TABLE rooms (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    sender_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    receiver_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    language TEXT NOT NULL,
+    letters INTEGER NOT NULL,
+    is_rechallenge INTEGER NOT NULL DEFAULT 0,
+    is_friendly INTEGER NOT NULL DEFAULT 0,
+    pot INTEGER NOT NULL DEFAULT 0, -- Stakes paid in and not yet paid out.
+    stage INTEGER NOT NULL DEFAULT 1,
+    playing INTEGER NOT NULL DEFAULT 0, -- 1 the sender, 2 the receiver.
+    seed1 INTEGER NOT NULL,
+    sender_score1 INTEGER NOT NULL DEFAULT -1,
+    receiver_score1 INTEGER NOT NULL DEFAULT -1,
+    seed2 INTEGER NOT NULL,
+    sender_score2 INTEGER NOT NULL DEFAULT -1,
+    receiver_score2 INTEGER NOT NULL DEFAULT -1,
+    seed3 INTEGER NOT NULL,
+    sender_score3 INTEGER NOT NULL DEFAULT -1,
+    receiver_score3 INTEGER NOT NULL DEFAULT -1,
+    sender_lists INTEGER NOT NULL DEFAULT 1,
+    receiver_lists INTEGER NOT NULL DEFAULT 1,
+    sender_may_rechallenge INTEGER NOT NULL DEFAULT 0,
+    receiver_may_rechallenge INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX rooms_by_sender ON rooms (sender_id, sender_lists);
+CREATE INDEX rooms_by_receiver ON rooms (receiver_id, receiver_lists);
+
+CREATE TABLE word_lists (
+    language TEXT NOT NULL,
+    letters INTEGER NOT NULL,
+    first_id INTEGER NOT NULL,
+    last_id INTEGER NOT NULL,
+    lines TEXT NOT NULL, -- The list's file.
+    PRIMARY KEY (language, letters)
+);
+)";
+
+} // namespace
+
+void setUpSchema(Database& database, std::time_t now) {
+    const bool isEmpty = database.integer("SELECT count(*) FROM sqlite_schema") == 0;
+    if (!isEmpty && (database.integer("PRAGMA application_id") != applicationId ||
+                     database.integer("PRAGMA user_version") != version)) {
+        throw DatabaseError("it belongs to another program or version");
+    }
+    database.startLogging();
+    // The version is written in any case, to find out now that the file is read-only.
+    Transaction transaction(database);
+    if (isEmpty) {
+        database.runScript(schema);
+        database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
+        Players(database).addHouse(now);
+    }
+    database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
+    transaction.commit();
+}
+
+} // namespace server
