@@ -1,0 +1,211 @@
+#include "ServerTest.h"
+
+namespace support {
+namespace {
+
+// Ann sends and Bob receives.
+class ServerMatchTest : public ServerTest {
+protected:
+    // What the player's only row in the lobby offers.
+    static std::string offerTo(TestPlayer& player) {
+        const ServerReply lobby = player.lobby();
+        std::string offers = lobby.size("invites") > 0 ? "invite" : "";
+        for (const std::string flag : {"play_turn", "play_again", "waiting", "skip", "finish"}) {
+            offers += lobby.size("games") > 0 && lobby.number("games/0/" + flag) == 1 ? flag : "";
+        }
+        return offers;
+    }
+
+    std::string offers() { return offerTo(ann) + "/" + offerTo(bob); }
+
+    ServerReply play(TestPlayer& player, int startStage, int endStage, int score) {
+        EXPECT_TRUE(holds(player.startTurn(room, startStage), {{"rejected", 0}, {"stage", startStage}}));
+        const ServerReply reply = player.sendRound(room, endStage, scoring(score));
+        EXPECT_TRUE(holds(reply, {{"rejected", 0}}));
+        return reply;
+    }
+
+    // The scores are in the order of the turns. Returns the reply to the last.
+    ServerReply playMatch(const std::array<int, 6>& scores) {
+        play(ann, 1, 2, scores[0]);
+        play(bob, 4, 5, scores[1]);
+        play(bob, 6, 7, scores[2]);
+        play(ann, 9, 10, scores[3]);
+        play(ann, 11, 12, scores[4]);
+        return play(bob, 13, 14, scores[5]);
+    }
+
+    int room = ann.createRoom(bob.id, 4, false, true);
+};
+
+TEST_F(ServerMatchTest, GoesThroughEveryStageAndTheStonesAddUp) {
+    constexpr int skip = -1;
+    struct Step {
+        TestPlayer& player;
+        int startStage;
+        std::string offersMeanwhile;
+        int score;
+        int endStage;
+        std::string offersAfter;
+        int stonesAfter;
+    };
+    const std::vector<Step> steps{
+        {ann, 1, "skip/", 30, 2, "play_again/invite", 900},
+        {ann, 3, "play_again/invite", 80, 3, "play_again/invite", 880},
+        {ann, 3, "play_again/invite", 10, 3, "play_again/invite", 860},
+        {bob, 4, "waiting/skip", 70, 5, "waiting/play_turn", 900},
+        {bob, 6, "waiting/skip", 20, 7, "play_turn/play_again", 900},
+        {bob, 8, "play_turn/play_again", 40, 8, "play_turn/play_again", 880},
+        {ann, 9, "skip/waiting", skip, 10, "play_turn/waiting", 860},
+        {ann, 11, "skip/waiting", 50, 12, "waiting/play_turn", 860},
+        {bob, 13, "waiting/skip", 60, 14, "finish/finish", 1080},
+    };
+    EXPECT_EQ(offers(), "play_turn/");
+    std::vector<int> seeds;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.startStage);
+        const ServerReply started = step.player.startTurn(room, step.startStage);
+        ASSERT_TRUE(holds(started, {{"rejected", 0}, {"stage", step.startStage}}));
+        seeds.push_back(started.number("seed"));
+        EXPECT_EQ(offers(), step.offersMeanwhile);
+        const PlayedGame game = step.score == skip ? PlayedGame{} : scoring(step.score);
+        ASSERT_TRUE(holds(step.player.sendRound(room, step.endStage, game),
+                          {{"rejected", 0},
+                           {"stage", step.endStage == 14 ? 16 : step.endStage},
+                           {"stones", step.stonesAfter},
+                           {"bet", 100}}));
+        EXPECT_EQ(offers(), step.offersAfter);
+    }
+    const int first = seeds[0], second = seeds[4], third = seeds[7];
+    EXPECT_THAT(seeds,
+                testing::ElementsAre(first, first, first, first, second, second, second, third, third));
+    EXPECT_EQ(std::set({first, second, third}).size(), 3u);
+
+    EXPECT_TRUE(holds(ann.closeRoom(room, true), {{"is_finish", 1}, {"stones", 860}}));
+    EXPECT_EQ(offers(), "/finish");
+    EXPECT_TRUE(holds(bob.closeRoom(room, true), {{"stones", 1080}}));
+    EXPECT_TRUE(holds(ann.roomInfo(room),
+                      {{"is_creator", 1}, {"enemyId", bob.id}, {"round1", 1}, {"round2", 2}, {"round3", 2}}));
+    EXPECT_TRUE(holds(bob.roomInfo(room),
+                      {{"is_creator", 0}, {"enemyId", ann.id}, {"round1", 2}, {"round2", 1}, {"round3", 1}}));
+    EXPECT_EQ(server.number("SELECT count(*) FROM games"), 8) << "a skipped turn is no game";
+}
+
+TEST_F(ServerMatchTest, ATiedRoundGoesToWhoeverPlayedItFirst) {
+    EXPECT_TRUE(holds(playMatch({10, 10, 10, 10, 10, 10}),
+                      {{"stage", 15}, {"round1", 2}, {"round2", 1}, {"round3", 2}, {"mp_wins", 0}}));
+    EXPECT_EQ(ann.stones(), 1100);
+}
+
+TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
+    const auto expectRejected = [&](const std::function<ServerReply()>& move) {
+        const TestServer::Table before = gameState();
+        EXPECT_TRUE(holds(move(), {{"rejected", 1}}));
+        EXPECT_EQ(gameState(), before);
+    };
+    expectRejected([&] { return ann.sendRound(room, 2, scoring(50)); });
+    expectRejected([&] { return ann.startTurn(room, 11); });
+    expectRejected([&] { return bob.startTurn(room, 4); });
+    EXPECT_TRUE(holds(ann.startTurn(room, 2), {{"rejected", 0}, {"stage", 1}}));
+    expectRejected([&] { return ann.startTurn(room, 1); });
+    expectRejected([&] { return ann.sendRound(room, 14, scoring(50)); });
+    expectRejected([&] { return bob.sendRound(room, 2, scoring(50)); });
+    expectRejected([&] {
+        return ann.send(
+            "send_multiplayer_game",
+            R"("room_id":{},"go_to_stage":2,"seed":0,"language":"en","letters":4,"score":0,"time":0,)"
+            R"("bonus_skip_count":0,"bonus_hint_count":0,"bonus_solve_count":0,"words_json":[])",
+            room);
+    });
+    EXPECT_THAT(ann.closeRoom(room, true), IsRefused(ErrorCode::WrongParams));
+    ann.sendRound(room, 2, scoring(50));
+    expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
+
+    server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
+    expectRejected([&] { return bob.startTurn(room, 4); });
+    bob.sendBonuses(1, 0, 0, 0);
+    ann.startTurn(room, 3);
+    EXPECT_TRUE(holds(bob.startTurn(room, 4), {{"rejected", 0}}));
+    expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
+    expectRejected([&] { return ann.sendRound(room, 5, scoring(90)); });
+}
+
+TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {
+    for (const auto& [letters, cost] : {std::pair{5, 230}, {6, 450}, {7, 880}}) {
+        TestPlayer player = newPlayer("Player" + std::to_string(letters));
+        const int own = player.createRoom(bob.id, letters);
+        player.startTurn(own, 1);
+        player.sendRound(own, 2, {.letters = letters});
+        player.startTurn(own, 3);
+        EXPECT_EQ(player.stones(), 1000 - cost);
+    }
+}
+
+TEST_F(ServerMatchTest, AnEarlyCancelReturnsTheStakeAndALateOneForfeits) {
+    for (TestPlayer* canceller : {&ann, &bob}) {
+        play(ann, 1, 2, 10);
+        EXPECT_TRUE(holds(canceller->closeRoom(room, false), {{"is_finish", 0}, {"stones", 1000}}));
+        EXPECT_EQ(ann.stones(), 1000);
+        EXPECT_EQ(offers(), "/");
+        room = ann.createRoom(bob.id);
+    }
+    play(ann, 1, 2, 10);
+    bob.startTurn(room, 4);
+    EXPECT_TRUE(holds(ann.closeRoom(room, false), {{"stones", 900}}));
+    EXPECT_EQ(offers(), "/finish");
+    EXPECT_TRUE(holds(bob.sendRound(room, 5, scoring(10)), {{"rejected", 1}, {"stage", 16}, {"mp_wins", 1}}));
+    ann.closeRoom(room, false);
+    EXPECT_TRUE(holds(bob.closeRoom(room, false), {{"stones", 1100}})) << "paid once, and kept";
+}
+
+TEST_F(ServerMatchTest, ARechallengeIsFreeOnceAfterAFinishedMatch) {
+    const auto costOfRechallenge = [](TestPlayer& player, int rivalId) {
+        const int before = player.stones();
+        player.startTurn(player.createRoom(rivalId, 4, true), 1);
+        return before - player.stones();
+    };
+    EXPECT_EQ(costOfRechallenge(ann, bob.id), 100);
+    EXPECT_TRUE(holds(playMatch({10, 20, 20, 10, 10, 20}), {{"mp_wins", 1}, {"friendgames_count", 1}}));
+    EXPECT_EQ(costOfRechallenge(ann, newPlayer("Cat").id), 100);
+
+    const int before = ann.stones();
+    room = ann.createRoom(bob.id, 4, true);
+    EXPECT_TRUE(holds(play(ann, 1, 2, 10), {{"stones", before}, {"rechallenge_count", 1}}));
+    EXPECT_EQ(costOfRechallenge(ann, bob.id), 100);
+    bob.startTurn(room, 4);
+    bob.closeRoom(room, false);
+    EXPECT_EQ(ann.stones(), before - 100 + 100) << "the pot held only Bob's stake";
+}
+
+TEST_F(ServerMatchTest, ALonePlayerIsMatchedWithTheHouse) {
+    ann.closeRoom(room, false);
+    EXPECT_EQ(ann.send("get_random_player", "").text("name"), "Bob");
+    server.setTime(server.now() + 15 * secondsPerDay);
+    const ServerReply house = ann.send("get_random_player", "");
+    EXPECT_EQ(house.text("name"), "Drubbie (computer)");
+
+    room = ann.createRoom(house.number("user_id"));
+    play(ann, 1, 2, 200);
+    EXPECT_EQ(offerTo(ann), "play_turn");
+    play(ann, 9, 10, 0);
+    play(ann, 11, 12, 200);
+    EXPECT_EQ(offerTo(ann), "finish");
+    EXPECT_TRUE(holds(ann.roomInfo(room), {{"stage", 15}, {"round1", 1}, {"round2", 2}, {"round3", 1}}));
+    EXPECT_EQ(ann.stones(), 1100);
+    EXPECT_EQ(server.number("SELECT count(DISTINCT player_id) FROM rankings"), 1);
+}
+
+TEST_F(ServerMatchTest, AThirdPlayerCanNeitherSeeNorChangeARoom) {
+    ann.startTurn(room, 1);
+    TestPlayer cat = newPlayer("Cat");
+    const TestServer::Table before = gameState();
+    for (const ServerReply& reply : {cat.roomInfo(room), cat.startTurn(room, 4), cat.sendRound(room, 2, {}),
+                                     cat.closeRoom(room, false), cat.roomInfo(room + 1)}) {
+        EXPECT_THAT(reply, IsRefused(ErrorCode::WrongParams));
+    }
+    EXPECT_EQ(offerTo(cat), "");
+    EXPECT_EQ(gameState(), before);
+}
+
+} // namespace
+} // namespace support

@@ -1,0 +1,105 @@
+#include "ServerTest.h"
+
+#include "support/ServerProgram.h"
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+namespace support {
+namespace {
+
+// The program, on the database that the fixture's server has set up.
+class ServerProgramTest : public ServerTest {
+protected:
+    const std::string database = server.settings().databaseFile;
+};
+
+TEST_F(ServerProgramTest, ServesUntilItIsTerminated) {
+    server.stop();
+    ServerProgram program = ServerProgram::onDatabase(database);
+    ann.connectTo(program.readPort());
+    EXPECT_EQ(ann.stones(), 1000);
+    EXPECT_EQ(program.finish(SIGTERM), 0);
+    EXPECT_EQ(program.readLine(), "");
+}
+
+TEST_F(ServerProgramTest, ABadStartIsExplainedInOneLine) {
+    const TemporaryFolder folder;
+    const std::string notes = folder.path / "notes.txt";
+    std::ofstream(notes) << std::string(200, 'x');
+    server.sql(fmt::format("ATTACH '{}/other.db' AS other; CREATE TABLE other.recipes (name)",
+                           folder.path.string()));
+    const std::vector<std::array<std::string, 3>> cases{
+        {fmt::format("127.0.0.1:{}", server.port()), database, "the port is in use"},
+        {"127.0.0.1:99999", database, "HOST:PORT"},
+        {"127.0.0.1:0", notes, "not a database"},
+        {"127.0.0.1:0", folder.path / "other.db", "another program"},
+        {"127.0.0.1:0", folder.path / "missing/server.db", "cannot use the database"},
+    };
+    for (const auto& [address, file, explanation] : cases) {
+        ServerProgram program({"--listen", address, "--db", file});
+        ASSERT_THAT(program.readLine(), testing::HasSubstr(explanation));
+        EXPECT_EQ(program.readLine(), "");
+        EXPECT_EQ(program.finish(0), 1);
+    }
+    EXPECT_THAT(
+        server::Server::start({.databaseFile = folder.path / "new.db", .wordListFolder = folder.path}).error,
+        testing::HasSubstr("no word lists"));
+}
+
+TEST_F(ServerProgramTest, KilledUnderLoadItLosesNothingAndHalvesNothing) {
+    struct Uploader {
+        TestPlayer player;
+        int acknowledged = 0;
+    };
+    std::vector<Uploader> uploaders;
+    for (int index = 0; index < 8; ++index) {
+        uploaders.push_back({newPlayer("Uploader" + std::to_string(index))});
+    }
+    server.stop();
+
+    for (int run = 0; run < 4; ++run) {
+        ServerProgram program = ServerProgram::onDatabase(database);
+        const int port = program.readPort();
+        std::atomic<int> uploads = 0;
+        std::atomic<int> interrupted = 0;
+        std::vector<std::jthread> threads;
+        for (Uploader& uploader : uploaders) {
+            TestPlayer& player = uploader.player;
+            player.connectTo(port);
+            // The upload that was under way at the kill may or may not have been stored. Its resend settles
+            // that.
+            if (run > 0) {
+                EXPECT_TRUE(holds(player.post(player.lastRequest()),
+                                  {{"stones", 1000 + 10 * ++uploader.acknowledged}}));
+            }
+            threads.emplace_back([&] {
+                for (; uploader.player.sendGame(scoring(100)).error() == 0; ++uploads) {
+                    ++uploader.acknowledged;
+                }
+                ++interrupted;
+            });
+        }
+        while (uploads < 200 && interrupted == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(interrupted, 0);
+        program.finish(SIGKILL);
+    }
+
+    EXPECT_EQ(server.sql("PRAGMA integrity_check")[0][0], "ok");
+    for (const Uploader& uploader : uploaders) {
+        const auto count = [&](const std::string& query) {
+            return server.number(fmt::format("{} = {}", query, uploader.player.id));
+        };
+        const long long games = count("SELECT count(*) FROM games WHERE player_id");
+        EXPECT_THAT(games - uploader.acknowledged, testing::AnyOf(0, 1));
+        EXPECT_EQ(count("SELECT stones FROM players WHERE id"), 1000 + 10 * games);
+        EXPECT_EQ(count("SELECT score FROM rankings WHERE period = 0 AND player_id"), 100 * games);
+        EXPECT_EQ(count("SELECT guessed FROM player_words WHERE player_id"), 10 * games);
+    }
+}
+
+} // namespace
+} // namespace support

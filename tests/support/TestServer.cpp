@@ -1,0 +1,137 @@
+#include "support/TestServer.h"
+
+#include "Wire/Names.h"
+#include "rules/Calendar.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+#include <utf8.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace support {
+namespace {
+
+std::string wordOf(const std::string& entry) {
+    return entry.substr(0, entry.find(':'));
+}
+
+std::u32string sortedLetters(const std::string& entry) {
+    std::u32string letters = utf8::utf8to32(wordOf(entry));
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+std::vector<std::string> entriesOfLength(const std::vector<std::string>& entries, std::size_t letters) {
+    std::vector<std::string> fitting;
+    for (const std::string& entry : entries) {
+        if (sortedLetters(entry).size() == letters) {
+            fitting.push_back(entry);
+        }
+    }
+    if (fitting.empty()) {
+        const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        for (std::size_t first = 0; first + letters <= alphabet.size(); ++first) {
+            fitting.push_back(alphabet.substr(first, letters) + ": A made-up word.");
+        }
+    }
+    return fitting;
+}
+
+int collectRow(void* table, int columns, char** values, char**) {
+    std::vector<std::string>& row = static_cast<TestServer::Table*>(table)->emplace_back();
+    for (int column = 0; column < columns; ++column) {
+        row.emplace_back(values[column] ? values[column] : "");
+    }
+    return SQLITE_OK;
+}
+
+} // namespace
+
+TestServer::TestServer() {
+    startWithLists(DRUBO7_BUILD_FOLDER "/words");
+}
+
+TestServer::TestServer(const Words& words) {
+    for (const std::string_view code : backend::languageCodes) {
+        const std::string language(code);
+        const std::vector<std::string> given =
+            words.contains(language) ? words.at(language) : Words::mapped_type();
+        for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
+            writeList(language, letters, entriesOfLength(given, letters));
+        }
+    }
+    startWithLists(folder.path);
+}
+
+void TestServer::stop() {
+    running.reset();
+}
+
+void TestServer::start() {
+    server::Server::Started started = server::Server::start(current);
+    if (!started.server) {
+        throw std::runtime_error(started.error);
+    }
+    running = std::move(started.server);
+    current.port = running->port();
+}
+
+std::string TestServer::url() const {
+    return fmt::format("http://{}:{}", current.host, current.port);
+}
+
+TestServer::Table TestServer::sql(const std::string& statements) const {
+    sqlite3* opened = nullptr;
+    sqlite3_open(current.databaseFile.c_str(), &opened);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(opened, sqlite3_close);
+    sqlite3_busy_timeout(opened, 30'000);
+    const std::string script = "PRAGMA foreign_keys = ON; PRAGMA synchronous = OFF; " + statements;
+    Table table;
+    if (sqlite3_exec(opened, script.c_str(), collectRow, &table, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(fmt::format("{} in: {}", sqlite3_errmsg(opened), statements));
+    }
+    return table;
+}
+
+long long TestServer::number(const std::string& query) const {
+    return std::stoll(sql(query).at(0).at(0));
+}
+
+int TestServer::addRankedPlayer(const std::string& nickname, int score, const std::string& language) const {
+    const long long id = number(fmt::format(
+        "INSERT INTO players (nickname, registered_at, active_at) VALUES ('{0}', {1}, {1}) RETURNING id",
+        nickname, now()));
+    sql(fmt::format("INSERT INTO games VALUES (NULL, {0}, '{1}', 4, {2}, 60, 0, {3}, '[]');"
+                    "INSERT INTO rankings VALUES ({0}, '{1}', 0, {2}), ({0}, '{1}', {4}, {2})",
+                    id, language, score, now(), server::weekOf(now())));
+    return static_cast<int>(id);
+}
+
+void TestServer::writeList(const std::string& language, int letters,
+                           const std::vector<std::string>& entries) {
+    std::map<std::u32string, std::vector<std::string>> groups;
+    for (const std::string& entry : entries) {
+        groups[sortedLetters(entry)].push_back(entry);
+    }
+    std::ofstream file(folder.path / fmt::format("{}-{}.tsv", language, letters));
+    for (const auto& group : groups) {
+        const int anagramId = lastWordId + 1;
+        for (const std::string& entry : group.second) {
+            const std::string word = wordOf(entry);
+            const std::string definition = entry.substr(std::min(word.size() + 2, entry.size()));
+            wordIds[word] = ++lastWordId;
+            file << fmt::format("{}\t{}\t{}\t1\t{}\n", lastWordId, anagramId, word, definition);
+        }
+    }
+}
+
+void TestServer::startWithLists(const std::filesystem::path& wordListFolder) {
+    current = {.databaseFile = folder.path / "server.db", .wordListFolder = wordListFolder, .clock = [this] {
+                   return now();
+               }};
+    start();
+}
+
+} // namespace support
