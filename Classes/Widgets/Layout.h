@@ -2,6 +2,7 @@
 
 // The vocabulary that screens are laid out in, so that an element is one statement.
 
+#include "Core/LanguageManager.h"
 #include "controls/Button.h"
 #include "scene/Label.h"
 #include "scene/Shape.h"

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Wire/Names.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// The numbers are part of the stored keys.
+enum class AchievementLines { Commuter, SchoolTrip, Tourist, Explorer };
+
+inline constexpr std::array allAchievementLines{AchievementLines::Commuter, AchievementLines::SchoolTrip,
+                                                AchievementLines::Tourist, AchievementLines::Explorer};
+constexpr int stationsPerLine = 3;
+
+// A place on the achievement map.
+struct Station {
+    AchievementLines line;
+    int number; // From 1 to 3.
+
+    // Nothing for a kind that is not on the map.
+    static std::optional<Station> of(backend::achievements_enum kind);
+    backend::achievements_enum getKind() const;
+    int getStageCount() const;
+
+    bool operator==(const Station&) const = default;
+};
+
+// What a game has brought the counter of one station to.
+struct StationCounter {
+    backend::achievements_enum kind;
+    int value;
+};
+
+// The goals and rewards of the twelve stations, and the player's stored progress at each. A station fires
+// when its counter reaches the goal of its stage; collecting the reward then moves it on to the next stage.
+class Achievements {
+public:
+    // The number of stages collected.
+    int getAchievementStage(Station station) const;
+    bool isComplete(Station station) const;
+    // Never beyond the last stage.
+    void increaseAchievementStage(Station station);
+
+    // False while a reward waits to be collected.
+    bool isAchievementAccept(Station station) const;
+    void setAchievementAccept(Station station, bool accepted);
+
+    // The goal of the current stage, and the reward of that or the previous one. -1 where there is none.
+    int getAchievementsCondition(Station station) const;
+    int getAchieveStones(Station station, bool previous = false) const;
+
+    // Fires each station whose counter has reached its goal, unless it is complete or its reward still waits.
+    // Returns their kinds in the order given, for the server.
+    std::vector<backend::achievements_enum> fireStations(const std::vector<StationCounter>& counters);
+
+    // Every stage and the badge go back to 0. Rewards that wait go on waiting.
+    void discardAllAchievements();
+    // Sets the badge from the stored stations, for a player whose progress the server does not report.
+    void countWaitingRewards();
+
+    // The number of waiting rewards that the side menu shows.
+    int badgeAmount = 0;
+};

@@ -1,0 +1,97 @@
+#include "Core/GameApplication.h"
+
+#include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
+#include "Core/Singleton.h"
+#include "graphics/SpriteFrame.h"
+#include "services/Log.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+struct DeviceClass {
+    devices device;
+    float designWidth;
+    const char* pictureFolder;
+    const char* logLine;
+};
+
+constexpr DeviceClass tallPhone{devices::TallPhone, 1242, "iPhone5Backs",
+                                "Xrt42: phones 9:16, tablets 10:16"};
+constexpr DeviceClass phone3x5{devices::Phone3x5, 1242, "backs3x5", "drubo7: phones 3:5"};
+constexpr DeviceClass tablet{devices::Tablet, 1536, "iPadBacks", "drubo7: tablets 3:4"};
+
+constexpr std::array mascotSheets{
+    "moonwalk_animation", "blinkeye",        "headup_ears",    "looksup_ears",         "looksup",
+    "smiling_ears",       "knock_animation", "move_animation", "playtheape_animation", "tostand_animation",
+    "fart_animation",
+};
+
+const DeviceClass& classify(Size frame) {
+    const float ratio = std::min(frame.width, frame.height) / std::max(frame.width, frame.height);
+    if (ratio < 0.61f) {
+        return tallPhone;
+    }
+    return ratio < 0.7f ? phone3x5 : tablet;
+}
+
+devices fitToFrame() {
+    Engine& running = Engine::current();
+    const Size frame = running.getFrameSize();
+    const DeviceClass& chosen = classify(frame);
+    logDebug("frameSize = ({:f}, {:f})", frame.width, frame.height);
+    logDebug("{}", chosen.logLine);
+    running.setDesignWidth(chosen.designWidth);
+    services().files.setSearchPaths(
+        {chosen.pictureFolder, "AchievementScreen", "BonusScreen", "fonts", "GameOverScreen", "GameScreen",
+         "HomeScreen", "Leaderboard", "LocalizationStrings", "MultiplayerScreen", "res", "Settings",
+         "Sideboard", "sounds", "soundsAndroid", "SplashScreen", "TutorialScreen"});
+    return chosen.device;
+}
+
+} // namespace
+
+GameApplication::GameApplication(Host& host, const std::string& serverAddress) {
+    Singleton& state = Singleton::getInstance();
+    state.setHost(host);
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    backEnd.attach(state, SceneManager::getInstance());
+    backEnd.setServerAddress(serverAddress);
+}
+
+void GameApplication::launch() {
+    Singleton& state = Singleton::getInstance();
+    state.sendLog("GameApplication::launch");
+    state.device = fitToFrame();
+    state.firstInit();
+    for (const std::string sheet : mascotSheets) {
+        SpriteFrameCache::getInstance().addSheet(sheet + ".plist", sheet + ".png");
+    }
+    LanguageManager::getInstance();
+
+    // An error can come before any screen has selected a dictionary, and the way on from its popup depends on
+    // whether the selected one is on the device.
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    backEnd.setLanguage(state.getLanguagesPrefix());
+    backEnd.setLetters(backend::minLetters);
+
+    if (!state.getFBToken().empty()) {
+        state.loadFacebookFriends();
+    }
+    if (!state.getTwitterID().empty()) {
+        state.loadTwitterFriends();
+    }
+    if (std::exchange(state.pushReceived, false)) {
+        SceneManager::getInstance().replaceToMultiplayer();
+    } else {
+        SceneManager::getInstance().replaceToSplash();
+    }
+}
+
+void GameApplication::willEnterForeground() {
+    LanguageManager::getInstance().update();
+}

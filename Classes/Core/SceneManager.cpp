@@ -1,0 +1,272 @@
+#include "Core/SceneManager.h"
+
+#include "Core/BanScreen.h"
+#include "Core/LanguageManager.h"
+#include "Core/Singleton.h"
+#include "Home/CreditsScreen.h"
+#include "Home/HomeScreen.h"
+#include "Home/SettingsScreen.h"
+#include "Home/TutorialScreen.h"
+#include "Match/FriendsScreen.h"
+#include "Match/MatchProgressionScreen.h"
+#include "Match/MultiplayerScreen.h"
+#include "Match/MultiplayerSettingsScreen.h"
+#include "Play/GameOverScreen.h"
+#include "Play/GameScreen.h"
+#include "Progress/AchievementsScreen.h"
+#include "Progress/BonusScreen.h"
+#include "Progress/LeaderboardScreen.h"
+#include "Widgets/SideMenuScreen.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+using namespace engine;
+using backend::BackEnd;
+
+namespace {
+
+constexpr float slideSeconds = 0.6f;
+
+// A screen that is about to be replaced no longer counts: whatever it started would go with it.
+template <typename Receiver>
+Receiver* running() {
+    return stage().isChangingScene() ? nullptr : dynamic_cast<Receiver*>(stage().getRunningScene());
+}
+
+// Calls the operation when the running screen is of its class.
+template <typename Receiver, typename... Parameters, typename... Arguments>
+void deliver(void (Receiver::*operation)(Parameters...), const Arguments&... arguments) {
+    if (Receiver* screen = running<Receiver>()) {
+        (screen->*operation)(arguments...);
+    }
+}
+
+} // namespace
+
+SceneManager& SceneManager::getInstance() {
+    return services().instance<SceneManager>();
+}
+
+void SceneManager::replaceScene(std::unique_ptr<Scene> scene, Slide from) {
+    if (scene && !banned) {
+        stage().replaceScene(std::move(scene), from ? slideSeconds : 0, from.value_or(Side::Right));
+    }
+}
+
+void SceneManager::replaceToSplash() {
+    homeShown = true;
+    replaceScene(HomeScreen::createScene(true));
+}
+
+void SceneManager::replaceToHome(Slide from) {
+    homeShown = true;
+    replaceScene(HomeScreen::createScene(false), from);
+}
+
+void SceneManager::replaceToTutorial() {
+    replaceScene(TutorialScreen::createScene());
+}
+
+bool SceneManager::replaceToGame(Slide from, const std::string& language, int letters) {
+    BackEnd& backEnd = BackEnd::getInstance();
+    backEnd.setLanguage(language);
+    backEnd.setLetters(letters);
+    const bool held =
+        backEnd.hasDictionary() && backEnd.getLanguage() == language && backEnd.getLetters() == letters;
+    if (!held && !(backend::isWordLength(letters) && backEnd.loadDictionaryFromDevice())) {
+        return false;
+    }
+    replaceScene(GameScreen::createScene(language, letters), from);
+    return true;
+}
+
+void SceneManager::replaceToSettings(Slide from) {
+    replaceScene(SettingsScreen::createScene(), from);
+}
+
+void SceneManager::replaceToCredits(Slide from) {
+    replaceScene(CreditsScreen::createScene(), from);
+}
+
+void SceneManager::replaceToMultiplayer(Slide from) {
+    replaceScene(MultiplayerScreen::createScene(), from);
+}
+
+void SceneManager::replaceToMultiplayerSettings(Slide from, const MatchSetup& setup) {
+    replaceScene(MultiplayerSettingsScreen::createScene(setup), from);
+}
+
+void SceneManager::replaceToMatchProgression(Slide from, const MatchStanding& standing) {
+    replaceScene(MatchProgressionScreen::createScene(standing), from);
+}
+
+void SceneManager::replaceToFriends(Slide from) {
+    replaceScene(FriendsScreen::createScene(), from);
+}
+
+void SceneManager::replaceToLeaderBoard(Slide from) {
+    replaceScene(LeaderboardScreen::createScene(), from);
+}
+
+void SceneManager::replaceToAchievements(Slide from) {
+    replaceScene(AchievementsScreen::createScene(), from);
+}
+
+void SceneManager::replaceToBonus(Slide from) {
+    replaceScene(BonusScreen::createScene(), from);
+}
+
+void SceneManager::goBackFromSideboard() {
+    if (auto* screen = running<SideMenuScreen>()) {
+        screen->pressedSideboard();
+    } else {
+        logDebug("no such scene to come back!");
+    }
+}
+
+void SceneManager::updateMutliplayerScreen() {
+    deliver(&MultiplayerScreen::updateRooms);
+}
+
+void SceneManager::showMergeAccountsWindow() {
+    deliver(&HomeScreen::showMergeAccountsWindow);
+    // After a start from a push message there is no splash to make the offer, and the sign-in waits for it.
+    if (running<MultiplayerScreen>() && !homeShown) {
+        replaceToSplash();
+    }
+}
+
+void SceneManager::onRequestFailed(backend::requests_enum request) {
+    deliver(&Screen::onRequestFailed, request);
+    if (!banned) {
+        Singleton::getInstance().onRequestFailed(request);
+    }
+}
+
+void SceneManager::showBan() {
+    replaceScene(std::make_unique<BanScreen>());
+    banned = true;
+    Singleton::getInstance().hideAdMob(true);
+}
+
+void SceneManager::showAWSError() {
+    if (auto* screen = running<Screen>()) {
+        const bool withButtons =
+            Singleton::getInstance().connected() && !BackEnd::getInstance().isConnected();
+        screen->showAWSError(text(withButtons ? "smAWSErrorText_2" : "smAWSErrorText_1"), withButtons);
+    }
+}
+
+void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
+    if (running<GameOverScreen>()) {
+        replaceToHome();
+    } else if (running<FriendsScreen>()) {
+        replaceToMultiplayer();
+    }
+}
+
+void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
+    auto* home = running<HomeScreen>();
+    if (!home) {
+        return;
+    }
+    if (!loggedIn && Singleton::getInstance().isTimeShowNotLoggedPopup()) {
+        home->showNotLoggedPopup();
+    } else {
+        home->showAllButtons();
+    }
+    home->lockButtons(false);
+}
+
+void SceneManager::loadDictionaries() {
+    deliver(&HomeScreen::loadDictionaries);
+    // A lobby that a push message opened has not been able to ask for its rooms until now.
+    if (BackEnd::getInstance().isLogin()) {
+        updateMutliplayerScreen();
+    }
+}
+
+void SceneManager::dictionaryLoaded(bool ok, const std::string& message) {
+    deliver(&HomeScreen::dictionaryLoaded, ok, message);
+    deliver(&SettingsScreen::onFinish, ok, message);
+    deliver(&MultiplayerSettingsScreen::onLoadDictionary, ok, message);
+    deliver(&MatchProgressionScreen::onLoadDictionary, ok, message);
+}
+
+void SceneManager::updateLogoutButton() {
+    deliver(&SettingsScreen::updateLogoutButton);
+}
+
+void SceneManager::onSendGame(const backend::GameCounters& counters) {
+    deliver(&GameScreen::onSendGame, counters);
+}
+
+void SceneManager::onSendAchievements() {
+    deliver(&GameScreen::onSendAchievements);
+    deliver(&GameOverScreen::onSendAchievements);
+}
+
+void SceneManager::onApproveAchievement(int stones) {
+    deliver(&AchievementsScreen::onApproveAchievement, stones);
+}
+
+void SceneManager::onSendBonuses() {
+    deliver(&GameOverScreen::onSendBonuses);
+}
+
+void SceneManager::updateWordDefinition(const std::string& definition) {
+    deliver(&AchievementsScreen::showWordDefinition, definition);
+    deliver(&GameOverScreen::showWordDefinition, definition);
+}
+
+void SceneManager::updateLeaderboard(const backend::LeaderboardPage& page) {
+    deliver(&LeaderboardScreen::initLeaderboard, page);
+}
+
+void SceneManager::updateLeaderboardStatistic(const backend::PlayerStatistics& statistics) {
+    deliver(&LeaderboardScreen::initStatisticData, statistics);
+}
+
+void SceneManager::updateUserStatistic(const backend::GameProgress& progress) {
+    deliver(&AchievementsScreen::setStatisticData, progress);
+}
+
+void SceneManager::updateMultiplayerRooms(const std::vector<backend::RoomInfo>& invites,
+                                          const std::vector<backend::RoomInfo>& games) {
+    deliver(&MultiplayerScreen::onGetRooms, invites, games);
+}
+
+void SceneManager::updateRoomInfo(const backend::RoomDetails& room) {
+    deliver(&MultiplayerScreen::onGetRoomInfo, room);
+    deliver(&GameOverScreen::onGetRoomInfo, room);
+}
+
+void SceneManager::updateRandomPlayer(const backend::Opponent& opponent) {
+    deliver(&MultiplayerSettingsScreen::onGetRandomPlayer, opponent);
+}
+
+void SceneManager::onFindOpponent(const backend::Opponent& opponent) {
+    deliver(&MultiplayerScreen::onFindOpponent, opponent);
+}
+
+void SceneManager::onCreateRoom(int roomId) {
+    deliver(&MultiplayerSettingsScreen::onCreateRoom, roomId);
+}
+
+void SceneManager::onStartMultiplayerGame(const backend::TurnResult& turn) {
+    deliver(&MultiplayerSettingsScreen::onStartMultiplayerGame, turn);
+    deliver(&MatchProgressionScreen::onStartMultiplayerGame, turn);
+}
+
+void SceneManager::onSendMultiplayerGame(const backend::RoundResult& result) {
+    deliver(&GameOverScreen::onSendMultiplayerGame, result);
+    deliver(&MultiplayerScreen::onSkipMultiplayerGame, result.turn);
+}
+
+void SceneManager::onCloseRoom(bool finished, const backend::Balances& balances) {
+    deliver(&MultiplayerScreen::onCloseRoom, finished, balances);
+}
+
+void SceneManager::updateMultiplayerStones(const std::vector<backend::User>& users) {
+    deliver(&FriendsScreen::onGetMultiplayerStones, users);
+}

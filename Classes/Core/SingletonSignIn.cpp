@@ -1,0 +1,114 @@
+#include "Core/Singleton.h"
+
+#include "Core/Host.h"
+#include "Core/SceneManager.h"
+#include "Core/WhenFree.h"
+#include "services/Log.h"
+
+using namespace engine;
+using backend::BackEnd;
+using backend::requests_enum;
+
+namespace {
+
+bool isOnDevice(const std::string& language) {
+    std::error_code ignored;
+    return std::filesystem::exists(BackEnd::getLocalDictionaryPath(language, backend::minLetters), ignored);
+}
+
+} // namespace
+
+void Singleton::login() {
+    logDebug("drubo7: singleton->login()");
+    if (!isOnline()) {
+        goOnWithoutAccount();
+        return;
+    }
+    logDebug("drubo7: call Java_signIn()");
+    host->loginGooglePlay();
+}
+
+void Singleton::continueLogin(bool signedIn, const std::string& playerName, const std::string& playerId,
+                              const std::string& errorMessage) {
+    // The id alone signs a player in, so it stays out of both logs.
+    sendLog(fmt::format("Singleton::continueLogin(playerName: {}, playerId, errorMessage{}", playerName,
+                        errorMessage));
+
+    // The dictionary language is the player's own choice, so only another player's arrival resets it.
+    if (const std::string last = getGameCenterPlayerName();
+        !last.empty() && (!signedIn || last != playerName)) {
+        useSystemLanguage();
+    }
+    if (!signedIn) {
+        loginAnonymously(errorMessage);
+        return;
+    }
+    logDebug("drubo7: loginByGP with name {}", playerName);
+    whenBackEndIsFree(
+        [=, this] { BackEnd::getInstance().loginByGP(playerName, playerId, getDeviceToken()); });
+}
+
+void Singleton::loginAnonymously(const std::string& errorMessage) {
+    forgetAccount();
+    if (!errorMessage.empty()) {
+        SceneManager::getInstance().setLoggedGC(false, errorMessage);
+    }
+    whenBackEndIsFree([this] {
+        if (const std::string name = getAnonymousPlayerName(); name.empty()) {
+            logDebug("drubo7: createAnon");
+            BackEnd::getInstance().createAnon(getDeviceToken(), "Android");
+        } else {
+            logDebug("drubo7: loginAsAnon with name {}", name);
+            BackEnd::getInstance().loginAsAnon(name, getDeviceToken());
+        }
+    });
+}
+
+void Singleton::forgetAccount() {
+    // The server restores the stages of a game-service account at its next sign-in. Those of the anonymous
+    // account are never sent back, so the stored ones have to stay.
+    if (getGameCenterPlayerName().empty()) {
+        achievements.countWaitingRewards();
+    } else {
+        achievements.discardAllAchievements();
+    }
+    setGameCenterPlayerId(-1);
+    setGameCenterPlayerName("");
+    logoutFacebook();
+    logoutTwitter();
+}
+
+void Singleton::goOnWithoutAccount() {
+    forgetAccount();
+    // The lists of another language could not be downloaded now.
+    if (!isOnDevice(getLanguagesPrefix())) {
+        useSystemLanguage();
+    }
+    SceneManager::getInstance().setLoggedGC(false, "");
+    SceneManager::getInstance().loadDictionaries();
+}
+
+void Singleton::onRequestFailed(requests_enum request) {
+    switch (request) {
+    case requests_enum::GetTmpToken:
+    case requests_enum::LoginByGp:
+    case requests_enum::LoginAsAnon:
+    case requests_enum::CreateAnon: goOnWithoutAccount(); break;
+    case requests_enum::MigrateUser:
+    case requests_enum::DeleteAnon:
+        // The player goes on with the new account, and the anonymous one stays as it is.
+        if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
+            balances = user->balances;
+        }
+        SceneManager::getInstance().loadDictionaries();
+        break;
+    default: break;
+    }
+}
+
+void Singleton::setShowMergeAccountsPopup(bool show) {
+    showMergeAccountsPopup = show;
+    if (show) {
+        SceneManager::getInstance().showMergeAccountsWindow();
+    }
+}
