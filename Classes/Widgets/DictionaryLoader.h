@@ -27,7 +27,6 @@ private:
     enum class State { Idle, WaitingForClient, Downloading };
 
     void checkUpdateDictionaries();
-    bool selectMissingDictionary();
     void download();
     void end(Outcome outcome, const std::string& message = {});
 
@@ -36,4 +35,5 @@ private:
     PopupWindow* loadingPopup;
     ProgressLoading* loadingBar;
     State state = State::Idle;
+    int dictionaryLetters = 0;
 };

@@ -2,10 +2,6 @@
 
 #include "Widgets/PopupWindow.h"
 
-// The name, in the player's own language, of the dictionary language with this two-letter code. An unknown
-// code counts as English.
-std::string getLanguageName(const std::string& code);
-
 // The popup that offers the eight dictionary languages, with a tick at the current one. It makes no sound and
 // stays until its owner removes it. Languages are two-letter codes.
 class LanguageList : public PopupWindow {

@@ -33,8 +33,8 @@ private:
     bool signingIn;
     engine::Node* board;
     engine::Sprite* background;
-    engine::Sprite* darkCover;
     engine::Menu* menu;
+    engine::Sprite* darkCover;
     engine::Sprite* stonePanel = nullptr;
     engine::Label* stoneLabel = nullptr;
     std::vector<engine::Button*> column; // From the top.

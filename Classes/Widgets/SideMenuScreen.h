@@ -67,6 +67,7 @@ private:
     void announce(bool open);
     void showFraction(float fraction);
     void updateControls();
+    void requestBanner(bool open) const;
 
     const Habits* habits = nullptr;
     SideBoard* sideBoard = nullptr;

@@ -1,0 +1,39 @@
+#include "Widgets/PopupWindow.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int backdropOpacity = 125;
+
+} // namespace
+
+PopupWindow::PopupWindow(const std::string& picture, Callback onClose)
+    : panel(addPicture(*this, picture, {window(0.5f, 0.5f), -1})), onClose(std::move(onClose)) {
+    setCascadeOpacity(true);
+    auto* backdrop = addNode<Button>(*this, {window(0.5f, 0.5f), -2}, windowSize(), [this] { closePanel(); });
+    addBackground(*backdrop, "white_background.png")->setOpacity(backdropOpacity);
+}
+
+void PopupWindow::closePanel() {
+    if (onClose) {
+        onClose();
+    }
+}
+
+Button* PopupWindow::addCloseButton(float y) {
+    return addButton(*this, "btn_close.png", {at(0.9f, y), 1}, [this] { closePanel(); });
+}
+
+Sprite* PopupWindow::addRule(const std::string& picture, float y, float width, float thickness) {
+    return addPicture(*this, picture, at(0.5f, y), {width * getPopupRect().width, thickness});
+}
+
+PopupWindow::Callback PopupWindow::removing(PopupWindow* popup, Callback onClosed) {
+    return [popup, onClosed = std::move(onClosed)] {
+        popup->removeFromParent();
+        if (onClosed) {
+            onClosed();
+        }
+    };
+}

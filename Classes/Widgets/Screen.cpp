@@ -1,0 +1,82 @@
+#include "Widgets/Screen.h"
+
+#include "AWS/BackEnd/BackEnd.h"
+#include "Core/SceneManager.h"
+#include "Core/Singleton.h"
+#include "Widgets/ButtonSpriteWithLabel.h"
+#include "Widgets/PopupWindow.h"
+#include "scene/Stage.h"
+#include "services/Log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int errorPopupZ = 200;
+
+// The server client selects nothing until the sign-in is over, so its selection alone cannot tell.
+bool hasDictionaryToPlayWith() {
+    const std::string language = Singleton::getInstance().getLanguagesPrefix();
+    for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
+        std::error_code ignored;
+        if (is_regular_file(backend::BackEnd::getLocalDictionaryPath(language, letters), ignored)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void Screen::showAWSError(const std::string& message, bool withButtons) {
+    if (errorPopup) {
+        return;
+    }
+    auto* popup = addAt<PopupWindow>(errorPopupZ, "panel_GuessedWords.png", [this] { closeAWSErrorPanel(); });
+    errorPopup = popup;
+    addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    if (withButtons) {
+        addYesNoButtons(
+            *popup, popup->getPopupRect(), 0.15f, [] { Singleton::getInstance().closeApplication(); },
+            [this] { closeAWSErrorPanel(); });
+    }
+}
+
+void Screen::closeAWSErrorPanel() {
+    errorPopup.remove();
+    switch (afterError) {
+    case AfterError::Stay: break;
+    case AfterError::HomeIfOffline:
+        if (!Singleton::getInstance().isOnline()) {
+            SceneManager::getInstance().replaceToHome();
+        }
+        break;
+    case AfterError::HomeOrQuit:
+        if (hasDictionaryToPlayWith()) {
+            logDebug("drubo7::Dictionary is loaded");
+            SceneManager::getInstance().replaceToHome();
+        } else {
+            logDebug("drub7::Dictionary is not loaded");
+            Singleton::getInstance().closeApplication();
+        }
+        break;
+    }
+}
+
+void Screen::whenServerIsFree(std::function<void()> send) {
+    waitingRequests.push_back(std::move(send));
+    schedule("waitingRequests", [this](float) { sendWaitingRequests(); });
+    sendWaitingRequests();
+}
+
+void Screen::sendWaitingRequests() {
+    while (!waitingRequests.empty() && !backend::BackEnd::getInstance().isBusy() &&
+           stage().getRunningScene() == this && !stage().isChangingScene()) {
+        const std::function<void()> send = std::move(waitingRequests.front());
+        waitingRequests.pop_front();
+        send();
+    }
+    if (waitingRequests.empty()) {
+        unschedule("waitingRequests");
+    }
+}

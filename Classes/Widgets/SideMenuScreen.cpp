@@ -1,0 +1,214 @@
+#include "Widgets/SideMenuScreen.h"
+
+#include "Core/Singleton.h"
+#include "Widgets/BtnSidebarAnimation.h"
+#include "services/Log.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace engine;
+
+namespace {
+
+constexpr int sideBoardZ = 100;
+constexpr float fullSlideSeconds = 0.3f;
+// A drag never makes the menu jump by this much of its way.
+constexpr float longestDragStep = 0.4f;
+
+Vec2 closedButtonPosition() {
+    return window(0.1f, 0.95f);
+}
+
+// When, besides at the start of a slide, a drag asks for the banner to be hidden or shown.
+enum class BannerRequests { AtEveryStep, AtTheEnds, AlwaysHidden };
+
+} // namespace
+
+// The little that differs from one screen's side menu to the next.
+struct SideMenuScreen::Habits {
+    int buttonZ = 100;
+    std::optional<int> coverZ = 10;
+    BannerRequests bannerRequests = BannerRequests::AtEveryStep;
+    // When set, a swipe may also start on any control below this z order.
+    std::optional<int> swipeZ = {};
+    bool logsCover = false;
+};
+
+const SideMenuScreen::Habits& SideMenuScreen::habitsOf(SideBoardMenu owner) {
+    static constexpr Habits plain;
+    static constexpr Habits bonus{.coverZ = 50, .logsCover = true};
+    static constexpr Habits lobby{
+        .buttonZ = 9, .coverZ = 8, .bannerRequests = BannerRequests::AtTheEnds, .swipeZ = 5};
+    static constexpr Habits achievements{
+        .buttonZ = 5, .coverZ = {}, .bannerRequests = BannerRequests::AlwaysHidden};
+    switch (owner) {
+    case SideBoardMenu::Bonus: return bonus;
+    case SideBoardMenu::Multiplayer: return lobby;
+    case SideBoardMenu::Achievements: return achievements;
+    case SideBoardMenu::Settings:
+    case SideBoardMenu::Home: break;
+    }
+    return plain;
+}
+
+void SideMenuScreen::initSideMenu(const SideMenuSetup& setup) {
+    habits = &habitsOf(setup.owner);
+    for (Node* node : setup.content) {
+        content.push_back({node, node->getPosition()});
+    }
+    Node& parent = setup.parent ? *setup.parent : *this;
+    if (habits->coverZ) {
+        cover = addLayer(parent, *habits->coverZ);
+        cover->setOpacity(0);
+        addBackground(*cover, "background.png", -1);
+    }
+    btnSideboard = addButton(parent, "btn_sidebar100x64.png", {closedButtonPosition(), habits->buttonZ},
+                             [this] { pressedSideboard(); });
+    btnSidebarAnimation = btnSideboard->add<BtnSidebarAnimation>(btnSideboard->getSize());
+    sideBoard = addAt<SideBoard>(sideBoardZ, setup.owner, setup.signingIn);
+
+    addAt<SwipeTracker>(
+        habits->swipeZ.value_or(0),
+        SwipeTracker::Callbacks{
+            .began = [this] { onTouchBegan(); },
+            .dragged = [this](Direction direction, float progress) { moveGesture(direction, progress); },
+            .ended = [this](Direction flick) { onTouchEnded(flick); }},
+        habits->swipeZ ? TouchListener::Kind::OneByOne : TouchListener::Kind::AllAtOnce);
+}
+
+bool SideMenuScreen::isSideMenuClosed() const {
+    return !sideBoard || (!sliding && sideBoard->getSideBoardScale() == 0);
+}
+
+void SideMenuScreen::setSideMenuEnabled(bool value) {
+    enabled = value;
+    updateControls();
+}
+
+void SideMenuScreen::pressedSideboard() {
+    onSideMenuTouched();
+    playClick();
+    if (sliding) {
+        return;
+    }
+    slide(isSideMenuClosed());
+    if (habits->logsCover) {
+        logDebug("blured background opacity = {}", cover->getOpacity());
+    }
+}
+
+void SideMenuScreen::onTouchBegan() {
+    swiping = enabled && !ignoresSwipes();
+    if (!swiping) {
+        return;
+    }
+    onSideMenuTouched();
+    // Where a swipe can start on a button, the touch may still turn out to be a tap on it.
+    if (!habits->swipeZ) {
+        lockButtons(true);
+    }
+}
+
+void SideMenuScreen::moveGesture(Direction direction, float progress) {
+    if (!swiping || sliding || !enabled) {
+        return;
+    }
+    const bool opening = direction == Direction::Rightward;
+    const float fraction = opening ? progress : 1 - progress;
+    const float current = sideBoard->getSideBoardScale();
+    if (current == (opening ? 1 : 0) || std::abs(fraction - current) >= longestDragStep) {
+        return;
+    }
+    if (opening) {
+        sideBoard->updateLabels();
+    }
+    showFraction(fraction);
+    btnSidebarAnimation->animateBtnSideboard(fraction);
+    updateControls();
+    if (fraction == 0) {
+        announce(false);
+    }
+    const bool atAnEnd = fraction <= 0.01f || fraction >= 0.99f;
+    if (habits->bannerRequests == BannerRequests::AtEveryStep) {
+        requestBanner(fraction != 0);
+    } else if (habits->bannerRequests == BannerRequests::AtTheEnds && atAnEnd) {
+        requestBanner(fraction > 0.5f);
+    }
+}
+
+void SideMenuScreen::onTouchEnded(Direction flick) {
+    if (!std::exchange(swiping, false) || sliding) {
+        return;
+    }
+    const float fraction = sideBoard->getSideBoardScale();
+    const bool open = flick == Direction::None || !enabled ? fraction >= 0.5f : flick == Direction::Rightward;
+    if (fraction != (open ? 1 : 0)) {
+        slide(open);
+        return;
+    }
+    lockButtons(open);
+    announce(open);
+}
+
+void SideMenuScreen::slide(bool open) {
+    sliding = true;
+    updateControls();
+    lockButtons(true);
+    requestBanner(open);
+    if (open) {
+        sideBoard->updateLabels();
+    }
+    btnSidebarAnimation->animateBtnSideboard(!open);
+    announce(open);
+
+    const float from = sideBoard->getSideBoardScale();
+    const float to = open ? 1 : 0;
+    const auto move = [this, from, to](Node&, float progress) {
+        showFraction(std::lerp(from, to, progress));
+    };
+    const auto arrive = [this, open] {
+        sliding = false;
+        updateControls();
+        lockButtons(open);
+    };
+    // Not on the screen itself, whose actions its own code may stop.
+    sideBoard->runAction(sequence(tween(std::abs(to - from) * fullSlideSeconds, move), call(arrive)));
+}
+
+// Tells the screen of each opening and each closing once.
+void SideMenuScreen::announce(bool open) {
+    if (open && !openingTimer) {
+        openingTimer = add<Node>();
+        openingTimer->runAction(sequence(delay(fullSlideSeconds), call([this] { onSideMenuOpened(); })));
+    } else if (!open && openingTimer) {
+        openingTimer.remove();
+        onSideMenuClosing();
+    }
+}
+
+void SideMenuScreen::showFraction(float fraction) {
+    sideBoard->setSideBoardScale(fraction);
+    const Vec2 shift{fraction * sideBoard->getWidthSideBoard(), 0};
+    btnSideboard->setPosition(closedButtonPosition() + shift);
+    for (const SlidingNode& part : content) {
+        part.node->setPosition(part.base + shift);
+        part.node->setOpacity(static_cast<int>(255 - 255 * fraction));
+    }
+    if (cover) {
+        cover->setPosition(shift);
+        cover->setOpacity(static_cast<int>(255 * fraction));
+    }
+}
+
+void SideMenuScreen::updateControls() {
+    btnSideboard->setEnabled(enabled && !sliding);
+    sideBoard->unlockSideBoard(enabled && !isSideMenuClosed());
+    for (const SlidingNode& part : content) {
+        part.node->setTouchesPaused(!isSideMenuClosed());
+    }
+}
+
+void SideMenuScreen::requestBanner(bool open) const {
+    Singleton::getInstance().hideAdMob(open || habits->bannerRequests == BannerRequests::AlwaysHidden);
+}
