@@ -32,14 +32,24 @@ void Screen::showAWSError(const std::string& message, bool withButtons) {
     if (errorPopup) {
         return;
     }
-    auto* popup = addAt<PopupWindow>(errorPopupZ, "panel_GuessedWords.png", [this] { closeAWSErrorPanel(); });
-    errorPopup = popup;
-    addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    PopupWindow* popup = openErrorPopup(message, [this] { closeAWSErrorPanel(); });
     if (withButtons) {
         addYesNoButtons(
             *popup, popup->getPopupRect(), 0.15f, [] { Singleton::getInstance().closeApplication(); },
             [this] { closeAWSErrorPanel(); });
     }
+}
+
+void Screen::showNotice(const std::string& message) {
+    errorPopup.remove();
+    openErrorPopup(message, [this] { errorPopup.remove(); });
+}
+
+PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<void()> onClose) {
+    auto* popup = addAt<PopupWindow>(errorPopupZ, "panel_GuessedWords.png", std::move(onClose));
+    addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    errorPopup = popup;
+    return popup;
 }
 
 void Screen::closeAWSErrorPanel() {

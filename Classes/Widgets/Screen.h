@@ -5,6 +5,8 @@
 
 #include <deque>
 
+class PopupWindow;
+
 // The base of every screen that can meet a server error: all but the tutorial and the credits, which are
 // plain scenes. It carries the server-error popup, and holds requests back until they can be sent.
 class Screen : public engine::Scene {
@@ -19,6 +21,8 @@ public:
     // Does nothing while the popup is already showing. The buttons offer to quit or to stay.
     void showAWSError(const std::string& message, bool withButtons);
     void closeAWSErrorPanel();
+    // Shows the message in the error popup, in place of any that is there. Closing it leads nowhere.
+    void showNotice(const std::string& message);
     bool isAWSErrorPanelShowed() const { return bool{errorPopup}; }
 
     // A request that was sent, maybe by the previous screen, has ended without its result.
@@ -33,6 +37,7 @@ protected:
     explicit Screen(AfterError afterError = AfterError::Stay) : afterError(afterError) {}
 
 private:
+    PopupWindow* openErrorPopup(const std::string& message, std::function<void()> onClose);
     void sendWaitingRequests();
 
     AfterError afterError;
