@@ -27,8 +27,13 @@ void ScrollView::setContentHeight(float height) {
 
 void ScrollView::scrollBy(float distance) {
     const float hidden = content->getSize().height - getSize().height;
+    pullAtTop += std::max(-(offset + distance), 0.0f);
     offset = std::clamp(offset + distance, 0.0f, std::max(hidden, 0.0f));
     content->setPosition({0, offset - hidden});
+}
+
+float ScrollView::takePullAtTop() {
+    return std::exchange(pullAtTop, 0.0f);
 }
 
 void ScrollView::touchBegan(Vec2 location) {

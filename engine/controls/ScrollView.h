@@ -19,6 +19,8 @@ public:
     float getScrollOffset() const { return offset; }
     // A positive distance moves towards the end. It stops at either end.
     void scrollBy(float distance);
+    // How far the content has been pulled against its top end since the last call.
+    float takePullAtTop();
     void stopCoasting() { velocity = 0; }
 
     void touchBegan(Vec2 location) override;
@@ -31,6 +33,7 @@ private:
 
     Node* content;
     float offset = 0;
+    float pullAtTop = 0;
     float velocity = 0;
     float fingerY = 0;
     float draggedThisFrame = 0;
