@@ -55,6 +55,15 @@ Button* addButton(Node& parent, const std::string& picture, const Place& place, 
     return addNode<Button>(parent, place, picture, std::move(onTap));
 }
 
+Button* addTextButton(Node& parent, const std::string& content, const Lettering& lettering,
+                      const Place& place, Button::Callback onTap) {
+    auto* button = addNode<Button>(parent, place, Size{}, std::move(onTap));
+    Label* label = addLabel(*button, content, lettering, Vec2{});
+    button->setSize(label->getSize());
+    label->setPosition(button->getSize().centre());
+    return button;
+}
+
 Layer* addLayer(Node& parent, int z) {
     auto* layer = parent.addAt<Layer>(z);
     layer->setCascadeOpacity(true);

@@ -61,6 +61,9 @@ engine::Sprite* addPicture(engine::Node& parent, const std::string& picture, con
                            engine::Size size);
 engine::Button* addButton(engine::Node& parent, const std::string& picture, const Place& place,
                           engine::Button::Callback onTap);
+// A button that is only a text, and as large as that.
+engine::Button* addTextButton(engine::Node& parent, const std::string& content, const Lettering& lettering,
+                              const Place& place, engine::Button::Callback onTap);
 
 // A window-sized group that fades as one.
 engine::Layer* addLayer(engine::Node& parent, int z = 0);
