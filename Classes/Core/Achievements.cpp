@@ -3,6 +3,8 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
+#include <algorithm>
+
 using namespace engine;
 using backend::achievements_enum;
 
@@ -98,6 +100,16 @@ void Achievements::setAchievementAccept(Station station, bool accepted) {
     services().store.setBool(acceptKey(station), accepted);
 }
 
+bool Achievements::isRewardWaiting(Station station) const {
+    return !isAchievementAccept(station) && !isComplete(station);
+}
+
+void Achievements::collectReward(Station station) {
+    badgeAmount = std::max(badgeAmount - 1, 0);
+    setAchievementAccept(station, true);
+    increaseAchievementStage(station);
+}
+
 int Achievements::getAchievementsCondition(Station station) const {
     const int stage = getAchievementStage(station);
     return hasStage(station, stage) ? factsOf(station).goals[static_cast<std::size_t>(stage)] : -1;
@@ -138,6 +150,6 @@ void Achievements::discardAllAchievements() {
 void Achievements::countWaitingRewards() {
     badgeAmount = 0;
     for (const Station station : allStations()) {
-        badgeAmount += isAchievementAccept(station) ? 0 : 1;
+        badgeAmount += isRewardWaiting(station) ? 1 : 0;
     }
 }

@@ -45,6 +45,10 @@ public:
     // False while a reward waits to be collected.
     bool isAchievementAccept(Station station) const;
     void setAchievementAccept(Station station, bool accepted);
+    // A complete station has nothing left to collect, whatever its flag says.
+    bool isRewardWaiting(Station station) const;
+    // Moves the station on to its next stage, and takes it off the badge.
+    void collectReward(Station station);
 
     // The goal of the current stage, and the reward of that or the previous one. -1 where there is none.
     int getAchievementsCondition(Station station) const;

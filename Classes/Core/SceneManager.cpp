@@ -211,6 +211,7 @@ void SceneManager::onApproveAchievement(int stones) {
 }
 
 void SceneManager::onSendBonuses() {
+    deliver(&BonusScreen::onSendBonuses);
     deliver(&GameOverScreen::onSendBonuses);
 }
 

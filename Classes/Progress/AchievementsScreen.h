@@ -1,15 +1,54 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
-#include "Core/MatchState.h"
-#include "Widgets/Screen.h"
+#include "AWS/BackEnd/Results.h"
+#include "Core/Achievements.h"
+#include "Widgets/SideMenuScreen.h"
 
-class AchievementsScreen : public Screen {
+class AchievementMap;
+class StatisticsTab;
+enum class statisticList;
+
+// The achievement map, where rewards are collected, and the player's statistics with their word lists. A
+// reward goes on waiting until the server has paid it.
+class AchievementsScreen : public SideMenuScreen {
 public:
-    static std::unique_ptr<AchievementsScreen> createScene() {
-        return std::make_unique<AchievementsScreen>();
-    }
-    void onApproveAchievement(int) {}
-    void showWordDefinition(const std::string&) {}
-    void setStatisticData(const backend::GameProgress&) {}
+    static std::unique_ptr<AchievementsScreen> createScene();
+    AchievementsScreen();
+
+    void onEntered() override;
+    void onApproveAchievement(int stones);
+    void setStatisticData(const backend::GameProgress& progress);
+    void showWordDefinition(const std::string& definition);
+    void onRequestFailed(backend::requests_enum request) override;
+    void lockButtons(bool lock) override;
+
+private:
+    void initButtonsAndLabels();
+    engine::Button* addTab(const char* picture, const char* titleKey, float left,
+                           engine::Button::Callback onTap);
+    void pressedAchievementTab();
+    void pressedStatisticsTab();
+    void switchTab(engine::Button& chosen, engine::Button& other);
+    void lockForPopup(bool lock);
+
+    void showMessageWindow(Station station);
+    void closeMessageWindow();
+    void pressedCollectAchievement(Station station);
+    void approve(Station station);
+
+    void showStatisticPanel(statisticList list);
+    void btnDictionaryPressed(int wordId, const std::string& word);
+
+    engine::Layer* headerLayer = nullptr;
+    engine::Menu* tabMenu = nullptr;
+    engine::Button* mapTab = nullptr;
+    engine::Button* statisticsTab = nullptr;
+    engine::Handle<AchievementMap> map;
+    engine::Handle<StatisticsTab> statistics;
+    engine::Handle<engine::Node> stationPopup;
+
+    std::optional<backend::GameProgress> gameProgress;
+    std::optional<Station> stationBeingApproved;
+    bool definitionBusy = false;
+    std::optional<std::string> selectedWord; // Set once its definition has been asked for.
 };

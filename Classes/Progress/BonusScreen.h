@@ -1,10 +1,47 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
-#include "Core/MatchState.h"
-#include "Widgets/Screen.h"
+#include "AWS/BackEnd/User.h"
+#include "Widgets/SideMenuScreen.h"
 
-class BonusScreen : public Screen {
+class TextTabs;
+struct Pack;
+
+// Sells packs of aids for stones, gives one free aid a day and shows the app's version. Nothing is announced
+// or used up before the server has confirmed it.
+class BonusScreen : public SideMenuScreen {
 public:
-    static std::unique_ptr<BonusScreen> createScene() { return std::make_unique<BonusScreen>(); }
+    static std::unique_ptr<BonusScreen> createScene();
+    BonusScreen();
+
+    void onSendBonuses();
+    void onRequestFailed(backend::requests_enum request) override;
+    void lockButtons(bool lock) override;
+
+private:
+    enum class choosedBonusTab { Packs, SpecialBonus, Messages };
+
+    void initButtonsAndLabels();
+    void openTab(choosedBonusTab tab);
+    void pressedTabBonuses();
+    void pressedTabSpecialBonus();
+    void pressedTabMessages();
+
+    void pressedBonus(const Pack& pack);
+    void pressedSpecialBonus();
+    // False when the server is out of reach, or still has to answer the last order.
+    bool mayOrder();
+    void order(const backend::Balances& change, std::function<void()> onConfirmed);
+
+    // An empty layer that takes the last notice's place, fades in, stays that long and fades out.
+    engine::Layer& startNotice(float seconds);
+    void showNotice(const std::string& message);
+    void showGift(const char* picture, const std::string& message);
+
+    engine::Layer* contentLayer = nullptr;
+    engine::Menu* tabLayer = nullptr;
+    TextTabs* tabMenu = nullptr;
+    engine::Handle<engine::Layer> notice;
+
+    bool ordering = false;
+    std::function<void()> onOrderConfirmed; // Set once the order has been sent.
 };

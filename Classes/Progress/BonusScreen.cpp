@@ -1,0 +1,197 @@
+#include "Progress/BonusScreen.h"
+
+#include "AWS/BackEnd/BackEnd.h"
+#include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
+#include "Core/Singleton.h"
+#include "Progress/PackCard.h"
+#include "Progress/TextTabs.h"
+#include "Widgets/TitleBar.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+#include <utility>
+
+using namespace engine;
+using backend::BackEnd;
+
+namespace {
+
+constexpr std::array packs{
+    Pack{.titleKey = "bsBonus1", .price = 1000, .skips = 10},
+    Pack{.titleKey = "bsBonus2", .price = 1000, .hints = 10},
+    Pack{.titleKey = "bsBonus3", .price = 2000, .solves = 10},
+    Pack{.titleKey = "bsBonus4", .price = 1500, .skips = 10, .hints = 5, .solves = 1},
+    Pack{.titleKey = "bsBonus5", .price = 2800, .skips = 20, .hints = 10, .solves = 2},
+    Pack{.titleKey = "bsBonus6", .price = 5500, .skips = 40, .hints = 20, .solves = 4},
+};
+
+struct Gift {
+    backend::Balances change;
+    const char* picture;
+    const char* textKey;
+};
+
+constexpr std::array gifts{
+    Gift{{.skips = 1}, "btn_skip.png", "bsGetSpecial1"},
+    Gift{{.hints = 1}, "btn_hint.png", "bsGetSpecial2"},
+    Gift{{.solves = 1}, "btn_solve.png", "bsGetSpecial3"},
+};
+
+void addPanel(Node& parent, const char* picture) {
+    addPicture(parent, picture, window(0.5f, 0.6f), {0.9f * windowWidth(), 0.4f * windowHeight()});
+}
+
+} // namespace
+
+std::unique_ptr<BonusScreen> BonusScreen::createScene() {
+    return std::make_unique<BonusScreen>();
+}
+
+BonusScreen::BonusScreen() {
+    addBackground(*this);
+    initButtonsAndLabels();
+    initSideMenu({.owner = SideBoardMenu::Bonus, .content = {contentLayer}});
+    Singleton::getInstance().logEvent("Enter the BonusScreen");
+    Singleton::getInstance().hideAdMob(false);
+}
+
+void BonusScreen::initButtonsAndLabels() {
+    contentLayer = addLayer(*this, 1);
+    tabLayer = contentLayer->add<Menu>();
+    addTitleBar(*contentLayer, text("bsTitle"));
+    tabMenu = contentLayer->add<TextTabs>(0.2f);
+    tabMenu->addTab(text("bsBonusesTab"), {Font::Regular, 50, palette::cherry}, window(0.15f, 0.86f),
+                    [this] { pressedTabBonuses(); });
+    tabMenu->addTab(text("bsSpecialTab"), {Font::Regular, 50, palette::aqua}, window(0.5f, 0.86f),
+                    [this] { pressedTabSpecialBonus(); });
+    tabMenu->addTab(text("bsMessages"), {Font::Regular, 50, palette::purple}, window(0.85f, 0.86f),
+                    [this] { pressedTabMessages(); });
+    pressedTabBonuses();
+}
+
+void BonusScreen::lockButtons(bool lock) {
+    tabMenu->setEnabled(!lock);
+    tabLayer->setEnabled(!lock);
+}
+
+void BonusScreen::openTab(choosedBonusTab tab) {
+    playClick();
+    tabMenu->underline(static_cast<std::size_t>(tab));
+    tabLayer->removeAllChildren();
+}
+
+void BonusScreen::pressedTabBonuses() {
+    openTab(choosedBonusTab::Packs);
+    constexpr std::array columns{0.167f, 0.5f, 0.833f};
+    constexpr std::array cardHeightsBelowTop{0.6f, 1.7f};
+    for (std::size_t index = 0; index < packs.size(); ++index) {
+        auto* card = tabLayer->add<PackCard>(packs[index], [this, index] { pressedBonus(packs[index]); });
+        card->setPosition(window(columns[index % columns.size()], 0.8f) -
+                          card->getSize().at(0, cardHeightsBelowTop[index / columns.size()]));
+    }
+}
+
+void BonusScreen::pressedTabSpecialBonus() {
+    openTab(choosedBonusTab::SpecialBonus);
+    addPanel(*tabLayer, "aqua_pixel.png");
+    addPicture(*tabLayer, "btn_hint.png", window(0.5f, 0.65f))->setScale(1.5f);
+    Button* button =
+        addButton(*tabLayer, "longLabel.png", window(0.5f, 0.48f), [this] { pressedSpecialBonus(); });
+    button->setScale(2.5f);
+    addLabel(*button, text("bsSpecialBonus"), {Font::Regular, 50, palette::cream},
+             button->getSize().centre());
+}
+
+void BonusScreen::pressedTabMessages() {
+    openTab(choosedBonusTab::Messages);
+    addPanel(*tabLayer, "purple_pixel.png");
+    addLabel(*tabLayer, Singleton::getInstance().getApplicationVersion(), {Font::Regular, 60, palette::cream},
+             window(0.5f, 0.5f));
+}
+
+void BonusScreen::pressedBonus(const Pack& pack) {
+    playClick();
+    if (!mayOrder()) {
+        return;
+    }
+    if (Singleton::getInstance().balances.stones < pack.price) {
+        showNotice(text("bsNotPurchaseBonus"));
+        return;
+    }
+    order(pack.getChange(), [this, title = text(pack.titleKey)] {
+        showNotice(text("bsPurchaseBonus_1") + title + text("bsPurchaseBonus_2"));
+    });
+}
+
+void BonusScreen::pressedSpecialBonus() {
+    playClick();
+    if (!mayOrder()) {
+        return;
+    }
+    if (Singleton::getInstance().isDaylyBonus()) {
+        showNotice(text("bsDontGetSpecial"));
+        return;
+    }
+    const int draw = services().random.between(1, static_cast<int>(gifts.size()));
+    logDebug("received special bonus {}", draw);
+    const Gift& gift = gifts[draw - 1];
+    order(gift.change, [this, gift] {
+        Singleton::getInstance().setDaylyBonus();
+        showGift(gift.picture, text(gift.textKey));
+    });
+}
+
+bool BonusScreen::mayOrder() {
+    if (!Singleton::getInstance().isOnline()) {
+        SceneManager::getInstance().showAWSError();
+        lockButtons(true);
+        return false;
+    }
+    return !ordering;
+}
+
+void BonusScreen::order(const backend::Balances& change, std::function<void()> onConfirmed) {
+    ordering = true;
+    whenServerIsFree([this, change, onConfirmed = std::move(onConfirmed)] {
+        ordering = BackEnd::getInstance().sendBonuses(change);
+        if (ordering) {
+            onOrderConfirmed = onConfirmed;
+        } else {
+            SceneManager::getInstance().showAWSError();
+        }
+    });
+}
+
+void BonusScreen::onSendBonuses() {
+    if (const std::function<void()> announce = std::exchange(onOrderConfirmed, {})) {
+        ordering = false;
+        announce();
+    }
+    getSideBoard().updateLabels();
+}
+
+void BonusScreen::onRequestFailed(backend::requests_enum) {
+    if (std::exchange(onOrderConfirmed, {})) {
+        ordering = false;
+    }
+}
+
+Layer& BonusScreen::startNotice(float seconds) {
+    notice.remove();
+    notice = addLayer(*this);
+    notice->setOpacity(0);
+    notice->runAction(sequence(fadeIn(0.5f), delay(seconds), fadeOut(0.5f), removeSelf()));
+    return *notice;
+}
+
+void BonusScreen::showNotice(const std::string& message) {
+    addLabel(startNotice(2), message, {Font::Regular, 50, palette::cherry}, window(0.5f, 0.3f));
+}
+
+void BonusScreen::showGift(const char* picture, const std::string& message) {
+    Layer& layer = startNotice(2.5f);
+    const Sprite* icon = addPicture(layer, picture, window(0.15f, 0.3f));
+    addLabel(layer, message, {Font::Regular, 40, palette::cherry},
+             {icon->getPosition() + icon->getSize().at(0.6f, 0), anchor::left});
+}

@@ -1,0 +1,180 @@
+#include "Progress/LeaderboardScreen.h"
+
+#include "AWS/BackEnd/BackEnd.h"
+#include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
+#include "Core/Singleton.h"
+#include "Progress/PlayerPanel.h"
+#include "Progress/RankingList.h"
+#include "Widgets/TitleBar.h"
+#include "services/Log.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+using namespace engine;
+using backend::BackEnd;
+
+namespace {
+
+constexpr float secondsBetweenPagingChecks = 0.5f;
+constexpr Color unselectedTabColor{179, 171, 157};
+
+} // namespace
+
+std::unique_ptr<LeaderboardScreen> LeaderboardScreen::createScene() {
+    return std::make_unique<LeaderboardScreen>();
+}
+
+LeaderboardScreen::LeaderboardScreen() : Screen(AfterError::HomeIfOffline) {
+    addBackground(*this, "background_cherry.png");
+    initButtonsAndLabels();
+    Singleton::getInstance().logEvent("Enter the LeaderboardScreen");
+}
+
+void LeaderboardScreen::onEntered() {
+    pressedTab(true);
+}
+
+void LeaderboardScreen::initButtonsAndLabels() {
+    headerLayer = addLayer(*this, 3);
+    menu = headerLayer->add<Menu>();
+    addLabel(*headerLayer, text("lsTitle"), {Font::BlackItalic, 80, palette::cream}, window(0.5f, 0.95f));
+    addLogo(*headerLayer);
+    addBackButton(*menu, [this] { pressedBackToMultiplayer(); });
+    weekTab = addTab("lsWeekTab", 0, true);
+    allTab = addTab("lsAllTimeTab", 0.5f, false);
+
+    constexpr Lettering small{Font::Regular, 35, palette::cream};
+    addLabel(*headerLayer, text("lsHello") + Singleton::getInstance().getGameCenterPlayerName(), small,
+             {window(0.1f, 0.8f), anchor::left})
+        ->setMaxWidth(0.64f * windowWidth());
+    rankLabel = addLabel(*headerLayer, text("lsRank_1") + text("lsRank_2"), small,
+                         {window(0.1f, 0.75f), anchor::left});
+    scoreLabel = addLabel(*headerLayer, text("lsScore"), small, window(0.875f, 0.77f));
+    headerLayer->add<Shape>()->addLine(window(0.765f, 0.82f), window(0.765f, 0.73f), 6, palette::cream);
+}
+
+LeaderboardScreen::Tab LeaderboardScreen::addTab(const char* titleKey, float left, bool weekMode) {
+    Button* button = addButton(*menu, "btn_Leader_selected.png", {window(left, 0.9f), anchor::topLeft},
+                               [this, weekMode] { pressedTab(weekMode); });
+    button->setScale(0.5f * windowWidth() / button->getSize().width);
+    return {button, addLabel(*headerLayer, text(titleKey), {Font::Regular, 70, palette::cream},
+                             button->getBoundingBox().centre())};
+}
+
+void LeaderboardScreen::Tab::setSelected(bool selected) const {
+    button->setPicture(selected ? "btn_Leader_selected.png" : "btn_Leader_unselected.png");
+    label->setColor(selected ? palette::cream : unselectedTabColor);
+}
+
+void LeaderboardScreen::pressedTab(bool weekMode) {
+    const std::optional<Page> current = wantedPage ? wantedPage : shownPage;
+    if (current && current->weekMode == weekMode) {
+        return;
+    }
+    playClick();
+    selectTab(weekMode);
+    requestPage({.weekMode = weekMode});
+}
+
+void LeaderboardScreen::selectTab(bool weekMode) {
+    weekTab.setSelected(weekMode);
+    allTab.setSelected(!weekMode);
+}
+
+void LeaderboardScreen::pressedBackToMultiplayer() {
+    playClick();
+    SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
+}
+
+void LeaderboardScreen::lockButtons(bool lock) {
+    menu->setEnabled(!lock);
+    pageList->setTouchesPaused(lock);
+}
+
+void LeaderboardScreen::checkPaging() {
+    if (wantedPage || statisticPanel) {
+        return;
+    }
+    if (pageList->checkIfAtEnd()) {
+        requestPage({shownPage->weekMode, shownPage->offset + RankingList::pageSize});
+    } else if (pageList->checkIfAtStart()) {
+        requestPage({shownPage->weekMode, shownPage->offset - RankingList::pageSize});
+    }
+}
+
+void LeaderboardScreen::requestPage(Page page) {
+    wantedPage = page;
+    whenServerIsFree([this] { sendPageRequest(); });
+}
+
+void LeaderboardScreen::sendPageRequest() {
+    if (!wantedPage) {
+        return;
+    }
+    if (BackEnd::getInstance().getLeaderboard(wantedPage->offset, RankingList::pageSize,
+                                              wantedPage->weekMode)) {
+        sentPage = wantedPage;
+    } else {
+        giveUpPage();
+        SceneManager::getInstance().showAWSError();
+    }
+}
+
+void LeaderboardScreen::giveUpPage() {
+    wantedPage.reset();
+    if (shownPage) {
+        selectTab(shownPage->weekMode);
+    }
+}
+
+void LeaderboardScreen::initLeaderboard(const backend::LeaderboardPage& page) {
+    const std::optional<Page> answered = std::exchange(sentPage, {});
+    if (!answered || answered != wantedPage) {
+        return;
+    }
+    shownPage = std::exchange(wantedPage, {});
+    rankLabel->setText(
+        fmt::format("{}{}{}{}", text("lsRank_1"), page.ownRank, text("lsRank_2"), page.rankedPlayers));
+    scoreLabel->setText(text("lsScore") + std::to_string(page.ownScore));
+    pageList.remove();
+    pageList =
+        addAt<RankingList>(2, page, shownPage->offset, [this](int userId) { pressedUserStatistic(userId); });
+    schedule(
+        "paging", [this](float) { checkPaging(); }, secondsBetweenPagingChecks);
+}
+
+void LeaderboardScreen::onRequestFailed(backend::requests_enum) {
+    if (const std::optional<Page> failed = std::exchange(sentPage, {}); failed && failed == wantedPage) {
+        giveUpPage();
+    }
+}
+
+void LeaderboardScreen::pressedUserStatistic(int userId) {
+    if (wantedPage) {
+        return;
+    }
+    playClick();
+    logDebug("pressedUserStatistic for the userId = {}", userId);
+    lockButtons(true);
+    statisticPanel = addAt<PlayerPanel>(200, userId, [this] { closeStatisticPanel(); });
+    whenServerIsFree([userId, panel = statisticPanel] {
+        if (panel && !BackEnd::getInstance().getUserStatistic(userId)) {
+            SceneManager::getInstance().showAWSError();
+        }
+    });
+}
+
+void LeaderboardScreen::initStatisticData(const backend::PlayerStatistics& statistics) {
+    if (statisticPanel) {
+        statisticPanel->initStatisticData(statistics, shownPage->weekMode);
+    }
+}
+
+void LeaderboardScreen::closeStatisticPanel() {
+    playClick();
+    lockButtons(false);
+    statisticPanel.remove();
+}
