@@ -90,12 +90,17 @@ void RecordingAudio::playMusic(const std::string& file) {
     music = file;
 }
 
-Driver::Driver(DriverSettings settings)
-    : now(static_cast<double>(settings.startTime)), language(settings.language) {
+Driver::Driver(DriverSettings chosen)
+    : settings(std::move(chosen)), now(static_cast<double>(settings.startTime)), language(settings.language) {
     if (driverCount++ == 0) {
         setLogVerbose(true);
         setLogSink(record);
     }
+    openEngine();
+}
+
+void Driver::openEngine() {
+    theEngine.reset();
     auto http = makeHttpClient();
     realHttp = http.get();
     auto recordingAudio = std::make_unique<RecordingAudio>();

@@ -121,9 +121,14 @@ public:
     static const std::string& getLog();
     static std::vector<std::string> takeErrors();
 
+protected:
+    // Ends the engine, if there is one, and opens a new one. The data folder, clock and language stay.
+    void openEngine();
+
 private:
     void send(engine::InputEvent event);
 
+    DriverSettings settings;
     double now;
     std::string language;
     RecordingAudio* audio = nullptr;
