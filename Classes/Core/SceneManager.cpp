@@ -76,7 +76,7 @@ bool SceneManager::replaceToGame(Slide from, const std::string& language, int le
     if (!held && !(backend::isWordLength(letters) && backEnd.loadDictionaryFromDevice())) {
         return false;
     }
-    replaceScene(GameScreen::createScene(language, letters), from);
+    replaceScene(GameScreen::createScene(backEnd.getCurrentDictionary()), from);
     return true;
 }
 

@@ -1,15 +1,61 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
-#include "Core/MatchState.h"
+#include "AWS/BackEnd/Results.h"
+#include "Play/GameSummary.h"
 #include "Widgets/Screen.h"
 
+namespace engine {
+class Button;
+}
+
+// Follows every game with its result: the word that was lost, the score, the words found and their
+// definitions. After a single game it pays the stones and offers another. After a round of a match it uploads
+// the round, and leads on once the server has it.
 class GameOverScreen : public Screen {
 public:
-    static std::unique_ptr<GameOverScreen> createScene() { return std::make_unique<GameOverScreen>(); }
-    void onSendAchievements() {}
-    void onSendBonuses() {}
-    void showWordDefinition(const std::string&) {}
-    void onGetRoomInfo(const backend::RoomDetails&) {}
-    void onSendMultiplayerGame(const backend::RoundResult&) {}
+    static std::unique_ptr<GameOverScreen> createScene(GameSummary summary);
+    explicit GameOverScreen(GameSummary summary);
+
+    // The play screen's curtain shows it too, so that the change of scene cannot be seen.
+    static void addBackdrop(engine::Node& parent);
+
+    void onEntered() override;
+    void onGetRoomInfo(const backend::RoomDetails& room);
+    void onSendMultiplayerGame(const backend::RoundResult& result);
+    void onSendAchievements();
+    void onSendBonuses();
+    void showWordDefinition(const std::string& definition);
+    void onRequestFailed(backend::requests_enum request) override;
+
+private:
+    // The layout and the ways out, in GameOverScreen.cpp.
+    void scoring();
+    void initButtonsAndLabels();
+    void initLostWord();
+    void initSingleGameFooter();
+    void initMatchFooter();
+    void shareResult();
+    void showGuessedWords();
+    void startNewGame();
+    void goHome();
+    void btnContinuePressed();
+
+    // What it asks of the server, in GameOverScreenRequests.cpp.
+    void setAchievements(const backend::RoundResult& result);
+    void awaitUpload(backend::requests_enum request, bool sent);
+    void endUpload();
+    void btnLoosedWordDefinitionPressed();
+    void btnDictionaryPressed(int wordId, const std::string& word);
+    void askForDefinition(int wordId, const std::string& word);
+    void awaitDefinition(backend::requests_enum request, bool sent);
+
+    GameSummary summary;
+    engine::Button* continueButton = nullptr; // In a match only.
+    backend::requests_enum awaitedUpload = backend::requests_enum::None;
+    std::optional<backend::RoundResult> round; // The server's answer to the upload.
+
+    backend::requests_enum awaitedDefinition = backend::requests_enum::None;
+    std::string definitionTitle;
+    bool definitionBusy = false;     // From the press of a button until the definition is closed.
+    bool definitionUnlocked = false; // The stone for looking up the lost word has been asked for.
 };

@@ -1,14 +1,121 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
-#include "Core/MatchState.h"
+#include "AWS/BackEnd/D7Dictionary.h"
+#include "AWS/BackEnd/Results.h"
+#include "Core/Sounds.h"
+#include "Play/GameSummary.h"
+#include "Play/LetterRow.h"
+#include "Play/Scoring.h"
 #include "Widgets/Screen.h"
+#include "graphics/SpriteFrame.h"
 
+namespace engine {
+class Label;
+}
+class AidButton;
+class LetterBoard;
+class MascotFlight;
+class Stopwatch;
+class SwipeTrail;
+
+// One game: word after word, until the countdown ends or the player quits. It joins the rules (LetterRow,
+// Scoring) to what shows them, and reports the game to the server at the end.
+//
+// Touches and buttons act only in the state Playing. Every move that leaves it ends in resumePlay(), so moves
+// never overlap and input always comes back.
 class GameScreen : public Screen {
 public:
-    static std::unique_ptr<GameScreen> createScene(const std::string&, int) {
-        return std::make_unique<GameScreen>();
-    }
-    void onSendGame(const backend::GameCounters&) {}
-    void onSendAchievements() {}
+    enum class State {
+        StartCountdown,
+        Playing,
+        Moving, // Letters are on their way: taken back, reset, hinted or solved.
+        ChangingWord,
+        QuitPopup,
+        GameOver,
+    };
+
+    static std::unique_ptr<GameScreen> createScene(std::shared_ptr<backend::D7Dictionary> dictionary);
+    explicit GameScreen(std::shared_ptr<backend::D7Dictionary> dictionary);
+
+    State getState() const { return state; }
+    int getScore() const { return scoring.getScore(); }
+
+    void onSendGame(const backend::GameCounters& counters);
+    void onSendAchievements();
+    void onRequestFailed(backend::requests_enum request) override;
+
+private:
+    struct Touch {
+        engine::Vec2 start;
+        bool swiping = false;
+        bool placedLetter = false;
+    };
+
+    // Setting up, in GameScreen.cpp.
+    void initButtonsAndLabels();
+    void initStoneBalance();
+    void initBottomBar();
+    void prefetchPictures();
+    void finalCountdown();
+    void initStopwatch();
+    void after(float seconds, std::function<void()> step);
+
+    // From word to word, in GameScreenWords.cpp.
+    void initWord();
+    void initLetters();
+    void resumePlay();
+    void checkWinning();
+    void acceptWord(const backend::Word& word);
+    void setScore();
+    void startNewWord();
+    void repeatWord();
+
+    // The player's moves, in GameScreenInput.cpp.
+    void initTouchListeners();
+    void onTouchesBegan(engine::Vec2 location);
+    void onTouchesMoved(engine::Vec2 location);
+    void onTouchesEnded();
+    void placeLetter(int letter, engine::Vec2 trailOrigin);
+    void takeBackLetter(int letter, int slot);
+    bool takesBarButtons() const { return state == State::Playing && settlingTouches == 0; }
+    bool spendAid(int backend::Balances::*aid, SoundTypes sound, AidButton& button);
+    void btnSkipPressed();
+    void btnHintPressed();
+    void btnSolvePressed();
+    void btnResetPressed();
+    void btnQuitPressed();
+    void closePausePopup();
+
+    // The end, in GameScreenEnd.cpp.
+    void gameOver();
+    void sendGame();
+    void setAchievements(const backend::GameCounters& counters);
+    void awaitReply(backend::requests_enum request, bool sent);
+    void gameOverAnimation();
+
+    std::shared_ptr<backend::D7Dictionary> dictionary;
+    State state = State::StartCountdown;
+    std::vector<backend::Word> anagrams;
+    LetterRow row;
+    Scoring scoring;
+    GameSummary summary;
+    float lastGuessTime = 0;
+    bool clockPausedOnce = false;
+    std::optional<Touch> touch;
+    int settlingTouches = 0; // Touches that have ended while their letters are still hopping.
+    backend::requests_enum awaitedReply = backend::requests_enum::None;
+
+    engine::Node* bottomBar = nullptr;
+    AidButton* skipButton = nullptr;
+    AidButton* hintButton = nullptr;
+    AidButton* solveButton = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    engine::Label* congratLabel = nullptr;
+    engine::Node* hands = nullptr;
+    SwipeTrail* trail = nullptr;
+    LetterBoard* board = nullptr;
+    MascotFlight* mascot = nullptr;
+    Stopwatch* stopwatch = nullptr; // From the end of the start countdown.
+    engine::Handle<engine::Node> quitPopup;
+    std::vector<engine::SpriteFrame> prefetched;
 };

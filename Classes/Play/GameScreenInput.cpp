@@ -1,0 +1,197 @@
+// The player's moves on the play screen: touches on the letters, the aids, reset and quit.
+
+#include "Core/Singleton.h"
+#include "Play/AidButton.h"
+#include "Play/GameScreen.h"
+#include "Play/LetterBoard.h"
+#include "Play/QuitPopup.h"
+#include "Play/Stopwatch.h"
+#include "Play/SwipeTrail.h"
+#include "services/Log.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// How far a finger may stray, along either axis, before its tap is a swipe.
+constexpr float swipeThreshold = 15;
+
+} // namespace
+
+void GameScreen::initTouchListeners() {
+    addTouchListener({.began = [this](Vec2 location) { onTouchesBegan(location); },
+                      .moved = [this](Vec2 location) { onTouchesMoved(location); },
+                      .ended = [this](Vec2) { onTouchesEnded(); }});
+}
+
+void GameScreen::onTouchesBegan(Vec2 location) {
+    if (state != State::Playing) {
+        return;
+    }
+    touch = Touch{location};
+    const std::vector<int> touched = board->lettersAt(location);
+    for (const int letter : touched) {
+        if (const auto slot = row.slotOf(letter)) {
+            takeBackLetter(letter, *slot);
+            return;
+        }
+    }
+    if (!touched.empty()) {
+        logDebug("drubo7: move letter from onTouchBegan");
+        placeLetter(touched.back(), board->positionOf(touched.back()));
+    }
+}
+
+void GameScreen::onTouchesMoved(Vec2 location) {
+    if (!touch || state != State::Playing) {
+        return;
+    }
+    trail->setPosition(location);
+    if (!touch->swiping) {
+        const Vec2 travelled = location - touch->start;
+        touch->swiping = std::max(std::abs(travelled.x), std::abs(travelled.y)) > swipeThreshold;
+    } else if (const std::vector<int> touched = board->lettersAt(location); !touched.empty()) {
+        placeLetter(touched.front(), location);
+    }
+}
+
+void GameScreen::onTouchesEnded() {
+    trail->stop();
+    const bool placedLetter = touch && touch->placedLetter;
+    touch.reset();
+    if (!placedLetter) {
+        return;
+    }
+    ++settlingTouches;
+    after(LetterBoard::hopSeconds, [this, filledRow = row.isFull()] {
+        --settlingTouches;
+        if (filledRow) {
+            checkWinning();
+        }
+    });
+}
+
+void GameScreen::placeLetter(int letter, Vec2 trailOrigin) {
+    if (const auto slot = row.place(letter)) {
+        touch->placedLetter = true;
+        trail->start(trailOrigin);
+        board->hopToSlot(letter, *slot);
+    }
+}
+
+void GameScreen::takeBackLetter(int letter, int slot) {
+    state = State::Moving;
+    logDebug("drubo7: letter {} must be remove from #{} place", row.getLetters()[letter], slot);
+    Singleton::getInstance().playSound(SoundTypes::TakeBack);
+    scoring.countWrongMove();
+    row.takeBack(letter);
+    board->hopHome(letter);
+    after(LetterBoard::hopSeconds, [this] { resumePlay(); });
+}
+
+// Returns whether the aid is to be used. A stock that is empty, or now becomes so, draws the eye to its
+// badge.
+bool GameScreen::spendAid(int backend::Balances::*aid, SoundTypes sound, AidButton& button) {
+    if (!takesBarButtons()) {
+        return false;
+    }
+    Singleton& game = Singleton::getInstance();
+    const int stock = game.balances.*aid;
+    if (stock > 0) {
+        game.playSound(sound);
+        button.setCount(--(game.balances.*aid));
+        --(summary.aidChange.*aid);
+        scoring.countAid();
+    }
+    if (stock <= 1) {
+        playClick();
+        button.pulseTo(0);
+    }
+    return stock > 0;
+}
+
+void GameScreen::btnSkipPressed() {
+    if (!spendAid(&backend::Balances::skips, SoundTypes::Skip, *skipButton)) {
+        return;
+    }
+    state = State::ChangingWord;
+    stopwatch->stopTimer();
+    dictionary->addSkip();
+    dictionary->addLosing();
+    startNewWord();
+}
+
+void GameScreen::btnHintPressed() {
+    if (!spendAid(&backend::Balances::hints, SoundTypes::Hint, *hintButton)) {
+        return;
+    }
+    state = State::Moving;
+    dictionary->addHint();
+    const int formerTarget = row.getTarget();
+    if (const auto move = row.hint()) {
+        if (move->evicted) {
+            logDebug("drubo7: some wrong letter on placeholder");
+            board->hopHome(*move->evicted);
+        }
+        board->hopToSlot(move->letter, move->slot, move->evicted ? LetterBoard::hopSeconds : 0);
+    }
+    if (row.getTarget() != formerTarget) {
+        logDebug("drubo7: isWordExist! New word = {}", anagrams[row.getTarget()].text);
+    }
+    after(0.36f, [this] { resumePlay(); });
+}
+
+void GameScreen::btnSolvePressed() {
+    if (!spendAid(&backend::Balances::solves, SoundTypes::Solve, *solveButton)) {
+        return;
+    }
+    state = State::Moving;
+    stopwatch->stopTimer();
+    dictionary->addSolve();
+    row.solve();
+    for (int letter = 0; letter < row.getSize(); ++letter) {
+        board->hopToSlot(letter, letter, LetterBoard::letterStep * letter);
+    }
+    after(LetterBoard::letterStep * row.getSize(), [this] { resumePlay(); });
+}
+
+void GameScreen::btnResetPressed() {
+    if (!takesBarButtons()) {
+        return;
+    }
+    playClick();
+    state = State::Moving;
+    stopwatch->stopTimer();
+    scoring.countWrongMove();
+    float wait = 0;
+    for (const int letter : row.placedFromRight()) {
+        board->hopHome(letter, wait);
+        wait += LetterBoard::hopSeconds;
+    }
+    row.clear();
+    after(wait, [this] { resumePlay(); });
+}
+
+void GameScreen::btnQuitPressed() {
+    if (state != State::Playing) {
+        return;
+    }
+    playClick();
+    state = State::QuitPopup;
+    // Only the first time, or the popup would buy time to think.
+    if (!clockPausedOnce) {
+        clockPausedOnce = true;
+        stopwatch->stopTimer();
+    }
+    quitPopup = addAt<QuitPopup>(
+        9, [this] { gameOver(); }, [this] { closePausePopup(); });
+}
+
+void GameScreen::closePausePopup() {
+    if (state == State::QuitPopup) {
+        quitPopup.remove();
+        resumePlay();
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "AWS/BackEnd/User.h"
+#include "AWS/BackEnd/Word.h"
+
+#include <vector>
+
+struct GuessedWord {
+    backend::Word word;
+    float seconds = 0; // On the countdown, since the word before.
+};
+
+// What the play screen hands to the result screen.
+struct GameSummary {
+    backend::Word lostWord;
+    int otherAnagrams = 0;
+    int score = 0;
+    int aidsInGame = 0;
+    std::vector<GuessedWord> guessedWords;
+    float duration = 0;
+    backend::Balances aidChange; // Won less used.
+    bool reported = false;       // The server has answered everything that the play screen had to tell it.
+};

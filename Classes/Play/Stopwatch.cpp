@@ -1,0 +1,46 @@
+#include "Play/Stopwatch.h"
+
+#include "Core/Singleton.h"
+#include "Widgets/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float warningSeconds = 5;
+
+} // namespace
+
+Stopwatch::Stopwatch(int letters, std::function<void()> onTimeUp)
+    : onTimeUp(std::move(onTimeUp)), startingTime(30.0f * letters - 90), timeLeft(startingTime) {
+    progressBar = addNode<ProgressBar>(*this, {{}, anchor::bottomLeft}, "timer.png");
+    setSize(progressBar->getSize());
+    timeLabel = addLabel(*this, "", {Font::BlackItalic, 50, palette::purple}, getSize().centre());
+    showTime();
+    schedule("updateTime", [this](float seconds) { updateTime(seconds); });
+}
+
+void Stopwatch::stopTimer() {
+    showTime();
+    setPaused(true);
+}
+
+void Stopwatch::updateTime(float seconds) {
+    elapsed += seconds;
+    timeLeft -= seconds;
+    showTime();
+    if (timeLeft <= 0) {
+        unschedule("updateTime");
+        timeLabel->setVisible(false);
+        onTimeUp();
+    }
+    if (timeLeft < warningSeconds && !warned) {
+        warned = true;
+        Singleton::getInstance().playSound(SoundTypes::Giggle);
+    }
+}
+
+void Stopwatch::showTime() {
+    progressBar->setPercentage(100 * timeLeft / startingTime);
+    timeLabel->setText(std::to_string(static_cast<int>(timeLeft + 0.5f)) + "'");
+}

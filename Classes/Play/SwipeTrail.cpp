@@ -1,0 +1,32 @@
+#include "Play/SwipeTrail.h"
+
+#include "services/Services.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr std::array colours{"Brown", "Aquamarine", "Cherry", "Orange", "Purple", "Yellow"};
+constexpr int pictureCount = 26;
+
+} // namespace
+
+void SwipeTrail::start(Vec2 origin) {
+    if (!running.empty()) {
+        return;
+    }
+    setPosition(origin);
+    for (const char* colour : colours) {
+        const std::string picture = fmt::format("{:02}.png", services().random.between(1, pictureCount));
+        running.push_back(add<ParticleSystem>(fmt::format("particle{}.plist", colour), picture));
+    }
+}
+
+void SwipeTrail::stop() {
+    for (ParticleSystem* particles : running) {
+        particles->finish();
+    }
+    running.clear();
+}
