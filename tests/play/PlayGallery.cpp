@@ -1,0 +1,72 @@
+#include "Play/GameOverScreen.h"
+#include "support/Gallery.h"
+#include "support/PlayByTouch.h"
+
+using namespace support;
+
+namespace {
+
+class PlayGallery : public GalleryTest {
+protected:
+    void startGame(int letters) {
+        game.state().currentDictionary = letters;
+        ASSERT_TRUE(game.scenes().replaceToGame({}, game.state().getLanguagesPrefix(), letters));
+    }
+};
+
+TEST_P(PlayGallery, AGameAndItsResult) {
+    game.startSignedIn();
+    startGame(7);
+    game.wait(2.3f);
+    shoot("play-countdown");
+    waitForTurn(game);
+    shoot("play-letters");
+
+    findWords(game, 5);
+    game.wait(1.35f);
+    shoot("play-streak");
+
+    const std::vector<Driver::Shown> letters = freeLetters(game);
+    game.press(letters.front().box.centre());
+    for (int frame = 1; frame <= 30; ++frame) {
+        game.moveTo(lerp(letters.front().box.centre(), letters.back().box.centre(), frame / 30.0f));
+    }
+    shoot("play-swipe");
+    game.release();
+    game.wait(1);
+
+    game.tap("btn_quit.png");
+    shoot("play-quit");
+    game.tap(game.text("gsQuitYes"));
+    game.wait(0.25f);
+    shoot("play-curtain");
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.wait(0.5f);
+    shoot("result");
+
+    game.tap("btn_share.png");
+    shoot("result-sharing");
+    game.tap("btn_close.png");
+    game.tap("btn_dictionary.png");
+    shoot("result-words");
+    game.tap("btn_dictionary.png");
+    game.settle();
+    shoot("result-definition");
+}
+
+TEST_P(PlayGallery, TheResultOfARound) {
+    game.startSignedIn();
+    game.state().match.multiplayer = true;
+    game.setOffline(true);
+    GameSummary summary;
+    summary.lostWord.text = "WWWWWWW";
+    summary.score = 12345;
+    summary.aidsInGame = 12;
+    game.scenes().replaceScene(GameOverScreen::createScene(summary));
+    game.step();
+    shoot("result-match");
+}
+
+INSTANTIATE_GALLERY(PlayGallery);
+
+} // namespace
