@@ -7,14 +7,19 @@
 namespace server {
 namespace {
 
+constexpr std::size_t headBudget = 32 * 1024;
 // Well above the largest body, so that the sender of an oversized one is heard out and told so.
-constexpr std::size_t requestBudget = 4 * Service::maxBodySize;
+constexpr std::size_t bodyBudget = 4 * Service::maxBodySize;
 
 } // namespace
 
 bool Connection::awaitRequest() {
-    budget = requestBudget;
+    budget = headBudget;
     return !broken && receive();
+}
+
+void Connection::beginBody() {
+    budget = bodyBudget;
 }
 
 bool Connection::flush() {

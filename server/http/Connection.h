@@ -13,6 +13,8 @@ public:
 
     // Waits for the next request. False when the client has left or stays silent.
     bool awaitRequest();
+    // Called once the headers have been read, which have a much smaller budget.
+    void beginBody();
     // Sends what was written, so that a reply's head and body leave together.
     bool flush();
 

@@ -104,9 +104,13 @@ private:
     bool process_and_close_socket(int socket) override {
         setOpen(socket, true);
         Connection connection(socket);
+        const auto afterHeaders = [&connection](httplib::Request& request) {
+            ignoreCodings(request);
+            connection.beginBody();
+        };
         bool isLast = false;
         while (!isLast && svr_sock_ != INVALID_SOCKET && connection.awaitRequest()) {
-            const bool answered = process_request(connection, false, isLast, ignoreCodings);
+            const bool answered = process_request(connection, false, isLast, afterHeaders);
             if (!connection.flush() || !answered) {
                 break;
             }

@@ -7,7 +7,8 @@
 namespace server {
 namespace {
 
-constexpr int pagesPerCheckpoint = 10'000;
+// About 100 MB of log. The remainder holds up everyone who is waiting, so it should come seldom.
+constexpr int pagesPerCheckpoint = 25'000;
 // Each pass copies what was logged during the one before, so each is shorter.
 constexpr int backgroundPasses = 4;
 

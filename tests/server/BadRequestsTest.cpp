@@ -79,5 +79,17 @@ TEST_F(ServerBadRequestsTest, ABodyIsNeverUnpackedOrSplit) {
     }
 }
 
+TEST_F(ServerBadRequestsTest, AFloodOfHeadersIsCutOff) {
+    httplib::Headers headers;
+    for (int count = 0; count < 10'000; ++count) {
+        headers.emplace("name", "value");
+    }
+    const httplib::Result result = httplib::Client(server.url())
+                                       .Post("/api/v0.001/get_tmp_token/", headers,
+                                             ann.request("get_tmp_token", "").body, "application/json");
+    EXPECT_TRUE(!result || result->status == 400);
+    EXPECT_EQ(ann.stones(), 1000);
+}
+
 } // namespace
 } // namespace support
