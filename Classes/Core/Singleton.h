@@ -103,7 +103,7 @@ public:
     void setRandomWordShowedToday() override;
     // Whether today's bonus has been taken.
     bool isDaylyBonus() const;
-    void setDaylyBonus();
+    void setDaylyBonus() override;
     // Whether the sign-in reminder is due.
     bool isTimeShowNotLoggedPopup() const;
     void setTimeShowNotLoggedPopup();

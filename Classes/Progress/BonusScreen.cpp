@@ -136,10 +136,7 @@ void BonusScreen::pressedSpecialBonus() {
     const int draw = services().random.between(1, static_cast<int>(gifts.size()));
     logDebug("received special bonus {}", draw);
     const Gift& gift = gifts[draw - 1];
-    order(gift.change, [this, gift] {
-        Singleton::getInstance().setDaylyBonus();
-        showGift(gift.picture, text(gift.textKey));
-    });
+    order(gift.change, [this, gift] { showGift(gift.picture, text(gift.textKey)); });
 }
 
 bool BonusScreen::mayOrder() {

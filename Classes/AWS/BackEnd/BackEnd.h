@@ -158,7 +158,7 @@ private:
     std::string quotedLanguage() const;
     void onGetLeaderboard(const Reply& reply);
     void onGetUserGameProgress(const Reply& reply);
-    void onSendBonuses(const Reply& reply);
+    void onSendBonuses(const Reply& reply, const Balances& change);
     void onGetDictionary(const Reply& reply);
     bool setDictionaryFromCryptedFile(std::string text);
     // Shows an error and returns nothing when no word was played.

@@ -13,6 +13,10 @@ namespace {
 constexpr std::string_view notConnected = "drubo7::backend Please connect";
 constexpr std::string_view notLoggedIn = "drubo7::backend Please login";
 
+bool isFreeAid(const Balances& change) {
+    return change.stones == 0 && change.skips + change.hints + change.solves == 1;
+}
+
 } // namespace
 
 bool BackEnd::getRandomWord() {
@@ -113,11 +117,12 @@ bool BackEnd::sendBonuses(const Balances& change) {
     const std::string body = fmt::format(
         R"({{ "stones":{}, "bonus_skip_count":{}, "bonus_hint_count":{}, "bonus_solve_count":{} }})",
         change.stones, change.skips, change.hints, change.solves);
-    sendRequest(requests_enum::SendBonuses, body, [this](const Reply& reply) { onSendBonuses(reply); });
+    sendRequest(requests_enum::SendBonuses, body,
+                [this, change](const Reply& reply) { onSendBonuses(reply, change); });
     return true;
 }
 
-void BackEnd::onSendBonuses(const Reply& reply) {
+void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
     // Without its totals a reply confirms nothing, and must not replace what the player owns.
     if (std::min({totals.stones, totals.skips, totals.hints, totals.solves}) < 0) {
@@ -126,6 +131,10 @@ void BackEnd::onSendBonuses(const Reply& reply) {
         return;
     }
     state->setBalances(totals);
+    // Noted here because the player may have left the screen that asked, and the server grants one a day.
+    if (isFreeAid(change)) {
+        state->setDaylyBonus();
+    }
     listener->onSendBonuses();
     engine::logDebug("drubo7::backend setCoins {}, setSkip {}, setHint {}, setSolve {}", totals.stones,
                      totals.skips, totals.hints, totals.solves);

@@ -36,6 +36,8 @@ public:
     virtual void setRandomWord(const std::string& word) = 0;
     virtual void setRandomWordDefinition(const std::string& definition) = 0;
     virtual void setRandomWordShowedToday() = 0;
+    // The server has granted the day's free aid.
+    virtual void setDaylyBonus() = 0;
 };
 
 } // namespace backend

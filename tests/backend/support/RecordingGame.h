@@ -45,6 +45,7 @@ private:
     void setRandomWord(Text word) override { record("word(" + word + ")"); }
     void setRandomWordDefinition(Text definition) override { record("meaning(" + definition + ")"); }
     void setRandomWordShowedToday() override { record("today"); }
+    void setDaylyBonus() override { record("gift"); }
 
     void onRequestFailed(requests_enum request) override {
         record(fmt::format("failed({})", requestToString(request)));
