@@ -13,6 +13,9 @@ namespace {
 
 constexpr float fullCircle = 360;
 constexpr float secondsPerDegree = 0.001f;
+constexpr float rimWidth = 6;
+// The number stands on the hand's wrist, where it hides no finger.
+constexpr float handRise = 34;
 constexpr std::array colors{palette::cherry, palette::aqua, palette::purple, palette::orange};
 
 // A label grows away from the pie, on whichever side it stands.
@@ -22,7 +25,8 @@ Place placeDiagramLabel(float degrees, float radius) {
                              : degrees <= 120               ? anchor::bottom
                              : degrees <= 240               ? anchor::right
                                                             : anchor::top;
-    return {{1.25f * direction.x, 1.08f * direction.y}, anchorPoint};
+    const float roomForHand = 1.5f * handRise * std::min(0.0f, direction.y / radius);
+    return {{1.25f * direction.x, 1.08f * direction.y + roomForHand}, anchorPoint};
 }
 
 } // namespace
@@ -55,11 +59,15 @@ void PieChart::addSector(int letters, int count, float from, float to) {
     Sprite* hand = label->addAt<Sprite>(-1, fmt::format("hand{}.png", letters));
     hand->setScale(0.15f);
     const Color color = colors.at(static_cast<std::size_t>(letters - backend::minLetters));
-    sectors.push_back({count, from, to, color, label, hand});
+    sectors.push_back({count, from, to, color, label, hand, label->addAt<Shape>(-1)});
 }
 
 void PieChart::drawUpTo(float degrees) {
     pie->clear();
+    // Without the rim, a sector would vanish on a panel of its own colour.
+    if (degrees > 0 && !sectors.empty()) {
+        pie->addSector({}, radius + rimWidth, 0, degrees, palette::cream);
+    }
     for (const Sector& sector : sectors) {
         sector.label->setVisible(degrees >= sector.from);
         if (degrees > sector.from) {
@@ -68,7 +76,15 @@ void PieChart::drawUpTo(float degrees) {
         const double share = degrees >= sector.to     ? 1
                              : degrees <= sector.from ? 0
                                                       : (degrees - sector.from) / (sector.to - sector.from);
-        sector.label->setText(std::to_string(static_cast<int>(share * sector.count)) + text("pieChartText"));
-        sector.hand->setPosition(sector.label->getSize().centre());
+        sector.showNumber(static_cast<int>(share * sector.count));
     }
+}
+
+void PieChart::Sector::showNumber(int number) const {
+    label->setText(std::to_string(number) + text("pieChartText"));
+    const Size size = label->getSize();
+    hand->setPosition(size.centre() + Vec2{0, handRise});
+    plate->clear();
+    plate->addLine(size.at(0.1f, 0.5f), size.at(0.9f, 0.5f), size.height + rimWidth, palette::cream);
+    plate->addLine(size.at(0.1f, 0.5f), size.at(0.9f, 0.5f), size.height, palette::purple);
 }

@@ -18,6 +18,9 @@ private:
         engine::Color color;
         engine::Label* label;
         engine::Sprite* hand;
+        engine::Shape* plate; // Keeps the number legible on the hand and on any page.
+
+        void showNumber(int number) const;
     };
 
     void addSector(int letters, int count, float from, float to);

@@ -83,7 +83,7 @@ TEST_F(PanelsTest, AWordListScrollsToItsLastWordAndAsksForThatDefinition) {
     std::vector<int> asked;
     screen->add<WordListPanel>("Words", rows, [&](const auto& row) { asked.push_back(row.wordId); });
     EXPECT_FALSE(game.shows("WORD40"));
-    game.turnWheel(window(0.5f, 0.5f), -100);
+    game.turnWheel(window(0.5f, 0.5f), 100);
     EXPECT_TRUE(game.shows("40\""));
     game.tap("btn_dictionary.png");
     EXPECT_THAT(asked, ElementsAre(40));

@@ -65,7 +65,8 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
     shoot("server-error-with-buttons");
 
     showPopup<SharingPanel>(
-        "sharing", SharingPanel::Wording{text("gosShareSocial"), text("fsLogin"), text("gosPromise"), 40}, "");
+        "sharing", SharingPanel::Wording{text("gosShareSocial"), text("fsLogin"), text("gosPromise"), 40},
+        "");
     showPopup<LanguageList>("languages", "pt", nullptr, nullptr);
     std::vector<WordListPanel::Row> rows(20, {1, "STOP", 7});
     rows[1] = {2, "МОШКАРА", 112};
