@@ -40,8 +40,8 @@ Vec2 beside(const Sprite& sprite, float x, float y, float widths) {
 Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
     setCascadeOpacity(true);
     cachingAnimations();
-    addPicture(*this, "aquaSquare.png", {window(0.5f, 0.765f), anchor::top},
-               {windowWidth(), 0.425f * windowHeight()});
+    const Sprite* backdrop = addPicture(*this, "aquaSquare.png", {window(0.5f, 0.765f), anchor::top},
+                                        {windowWidth(), 0.425f * windowHeight()});
 
     mascotHead = add<Sprite>("blinkeye00.png");
     mascotHead->setScale(mascotScale);
@@ -50,9 +50,22 @@ Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
     mascotWalker->setScale(mascotScale);
     mascotWalker->setPosition(beside(*mascotWalker, 1, floorY, 0.5f));
 
-    windowFrame = addPicture(*this, "frame.png", {window(0.5f, 0.637f), {0.5f, 0.708f}});
-    addPicture(*this, "tap_zone.png", window(0.5f, 0.637f));
+    addWindow(backdrop->getBoundingBox());
     prefetch(littleAnimations.front());
+}
+
+// The frame ends just outside the stage, or its rim would grow down between the buttons.
+void Mascot::addWindow(const Rect& stageArea) {
+    constexpr float margin = 8;
+    const Vec2 corner{0, stageArea.y - margin};
+    Node* cutOut = addNode<Node>(*this, {corner, anchor::bottomLeft},
+                                 Size{stageArea.width, stageArea.height + 2 * margin});
+    cutOut->setClipChildren(true);
+    cutOut->setCascadeOpacity(true);
+
+    const Vec2 middle = window(0.5f, 0.637f);
+    windowFrame = addPicture(*cutOut, "frame.png", {middle - corner, {0.5f, 0.708f}});
+    addPicture(*this, "tap_zone.png", middle);
 }
 
 void Mascot::cachingAnimations() {

@@ -22,6 +22,7 @@ private:
     using Frames = std::vector<engine::SpriteFrame>;
 
     void cachingAnimations();
+    void addWindow(const engine::Rect& stageArea);
     void resetIdleTime();
     void updateIdleTime(float seconds);
     void showUnicornAppearance();
