@@ -160,7 +160,8 @@ void HomeScreen::showNotLoggedPopup() {
         challengeLayer->setVisible(false);
         getSideBoard().rearrangeButtons();
     }
-    auto* popup = addAt<PopupWindow>(200, "ch_win.png", [this] { reminderPopup.remove(); });
+    // Just under the server-error popup, whose question it must not cover.
+    auto* popup = addAt<PopupWindow>(199, "ch_win.png", [this] { reminderPopup.remove(); });
     popup->addCloseButton();
     addLabel(*popup, text("hsNotLoggedText"), {Font::Italic, 50, palette::cream}, popup->at(0.5f, 0.5f));
     reminderPopup = popup;

@@ -65,7 +65,8 @@ void Screen::closeAWSErrorPanel() {
         if (hasDictionaryToPlayWith()) {
             logDebug("drubo7::Dictionary is loaded");
             SceneManager::getInstance().replaceToHome();
-        } else {
+        } else if (backend::BackEnd::getInstance().isConnected()) {
+            // Without a connection the player has just declined to quit, and the splash tells what is needed.
             logDebug("drub7::Dictionary is not loaded");
             Singleton::getInstance().closeApplication();
         }

@@ -15,7 +15,7 @@ public:
     enum class AfterError {
         Stay,
         HomeIfOffline, // For a screen that is of no use without the server.
-        HomeOrQuit,    // A fresh home screen, or the end of the app when there is no dictionary to play with.
+        HomeOrQuit,    // A fresh home screen, or the end of the app when the server has sent no dictionary.
     };
 
     // Does nothing while the popup is already showing. The buttons offer to quit or to stay.
