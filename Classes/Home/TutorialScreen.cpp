@@ -71,10 +71,8 @@ TutorialScreen::TutorialScreen() {
 
 void TutorialScreen::initButtonsAndLabels() {
     contentLayer = add<Layer>();
-    auto* getStarted = addNode<Button>(*this, window(0.5f, 0.12f), Size{}, [this] { pressedGetStarted(); });
-    Label* caption = addLabel(*getStarted, text("tsGetStartedBtn"), {Font::BlackItalic, 60, palette::purple},
-                              {{}, anchor::bottomLeft});
-    getStarted->setSize(caption->getSize());
+    addTextButton(*this, text("tsGetStartedBtn"), {Font::BlackItalic, 60, palette::purple},
+                  window(0.5f, 0.12f), [this] { pressedGetStarted(); });
     pageDots = add<PageDots>(pageCount);
 }
 
