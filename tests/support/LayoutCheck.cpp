@@ -17,8 +17,8 @@ namespace {
 constexpr float tolerance = 2;
 
 // Pictures that lie behind a text as an ornament, not as its panel.
-constexpr std::array ornaments{"hand",   "downvoteHand", "downVote", "lines.png",
-                               "Finger", "tap_zone",     "frame.png"};
+constexpr std::array ornaments{"hand",   "downvoteHand", "downVote",  "lines.png",
+                               "Finger", "tap_zone",     "frame.png", "blinkeye"};
 
 template <typename T>
 bool isInside(const Node* node) {

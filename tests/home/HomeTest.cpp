@@ -1,0 +1,236 @@
+#include "HomeFixture.h"
+
+#include "Home/HomeScreen.h"
+#include "Home/SettingsScreen.h"
+#include "Home/TutorialScreen.h"
+#include "Match/MultiplayerScreen.h"
+#include "Play/GameScreen.h"
+
+#include <fstream>
+#include <set>
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class HomeTest : public HomeFixture {
+protected:
+    void openHome() {
+        game.scenes().replaceToHome();
+        ASSERT_TRUE(game.waitForScene<HomeScreen>());
+    }
+    void startAtHome() {
+        game.startSignedIn();
+        openHome();
+    }
+    // The first run has not been marked as done.
+    void startAsNewPlayer() {
+        game.start();
+        game.waitForHome();
+    }
+    void damageDictionary(int letters) {
+        std::ofstream(backend::BackEnd::getLocalDictionaryPath("en", letters)) << "rubbish";
+    }
+    bool showsPage(int page) { return game.shows(game.text(fmt::format("tsText{}", page))); }
+
+    // Such as "moonwalk03.png". Empty while Drubbie is out of sight.
+    std::string mascotFrame() {
+        for (const auto& shown : game.everythingShown()) {
+            const auto* sprite = dynamic_cast<Sprite*>(shown.node);
+            if (sprite && sprite->getScale() == Vec2{2, 2}) {
+                return sprite->getPictureName();
+            }
+        }
+        return "";
+    }
+    std::string mascotPose() {
+        const std::string frame = mascotFrame();
+        return frame.substr(0, frame.find_first_of("0123456789"));
+    }
+    bool stageIsOpen() { return placeOf("btn_4.png").y < 0.37f * windowHeight(); }
+};
+
+TEST_F(HomeTest, TheFirstPlayPressLeadsThroughTheTutorialToThatGame) {
+    startAsNewPlayer();
+    game.tap("btn_6.png");
+    ASSERT_TRUE(game.waitForScene<TutorialScreen>());
+    game.tap(game.text("tsGetStartedBtn"));
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    EXPECT_EQ(game.backEnd().getLetters(), 6);
+
+    openHome();
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    EXPECT_EQ(game.backEnd().getLetters(), 4);
+}
+
+TEST_F(HomeTest, TheFirstChallengePressLeadsThroughTheTutorialToTheLobby) {
+    startAsNewPlayer();
+    game.tap(challengeButton);
+    ASSERT_TRUE(game.waitForScene<TutorialScreen>());
+    game.tap(game.text("tsGetStartedBtn"));
+    ASSERT_TRUE(game.waitForScene<MultiplayerScreen>());
+
+    game.settle();
+    game.state().multiplayerBadgeAmount = 3;
+    openHome();
+    EXPECT_TRUE(game.shows("3"));
+    game.tap(challengeButton);
+    EXPECT_TRUE(game.waitForScene<MultiplayerScreen>());
+}
+
+TEST_F(HomeTest, AGameAfterACancelledChallengePressIsASingleGame) {
+    startAtHome();
+    game.state().match = {.multiplayer = true, .challengeState = 4, .round = 2, .opponent = "Bob"};
+    game.drag(placeOf(challengeButton), window(0.5f, 0.02f));
+    EXPECT_THAT(game.getAudio().effects, SizeIs(1));
+    game.tap("btn_7.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+
+    const MatchState& match = game.state().match;
+    EXPECT_FALSE(match.multiplayer);
+    EXPECT_EQ(match.challengeState, MatchState::noMatchStage);
+    EXPECT_EQ(match.round, 0);
+    EXPECT_EQ(match.opponent, "");
+}
+
+TEST_F(HomeTest, ADamagedOrMissingDictionaryIsReportedAndTheOthersStillPlay) {
+    startAtHome();
+    damageDictionary(5);
+    // The first press sets the damaged file aside, so the second finds none.
+    for (int press = 0; press < 2; ++press) {
+        game.tap("btn_5.png");
+        game.wait(1);
+        ASSERT_TRUE(game.running<HomeScreen>());
+        EXPECT_TRUE(game.shows(game.text("hsNoDictionary")));
+        tapBeside(game);
+        EXPECT_FALSE(game.shows("panel_GuessedWords.png"));
+    }
+    EXPECT_FALSE(game.getEngine().hasEnded());
+    game.tap("btn_4.png");
+    EXPECT_TRUE(game.waitForScene<GameScreen>());
+}
+
+TEST_F(HomeTest, TheTutorialReportsADamagedDictionaryAndOffersAWayOut) {
+    startAsNewPlayer();
+    damageDictionary(4);
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<TutorialScreen>());
+    game.tap(game.text("tsGetStartedBtn"));
+    EXPECT_TRUE(game.shows(game.text("hsNoDictionary")));
+
+    tapBeside(game);
+    flick(game, 0.8f, 0.2f);
+    game.wait(0.6f);
+    EXPECT_TRUE(showsPage(2));
+    game.tap(game.text("tsGetStartedBtn"));
+    game.tap(game.text("tsHomeBtn"));
+    EXPECT_TRUE(game.waitForScene<HomeScreen>());
+}
+
+TEST_F(HomeTest, FlicksTurnTheTutorialsPagesBetweenTheFirstAndTheLast) {
+    game.startSignedIn();
+    openSettings(game);
+    game.tap(game.text("ssReplayTourBtn"));
+    ASSERT_TRUE(game.waitForScene<TutorialScreen>());
+    const auto expectPage = [&](int page) {
+        game.wait(0.6f);
+        EXPECT_NEAR(placeOf(fmt::format("TutorialScreen{}.png", page)).x, windowWidth() / 2, 1);
+        ASSERT_THAT(game.find("bigDot.png"), SizeIs(1));
+        EXPECT_NEAR(placeOf("bigDot.png").x, game.find("purple_dot.png").at(page - 1).box.centre().x, 1);
+    };
+    flick(game, 0.2f, 0.8f);
+    game.drag(window(0.9f, 0.5f), window(0.1f, 0.5f), 0.6f);
+    expectPage(1);
+    for (int i = 0; i < 6; ++i) {
+        flick(game, 0.8f, 0.2f);
+    }
+    expectPage(5);
+    flick(game, 0.2f, 0.8f);
+    expectPage(4);
+
+    game.tap(game.text("tsGetStartedBtn"));
+    EXPECT_TRUE(game.waitForScene<SettingsScreen>());
+}
+
+TEST_F(HomeTest, TheSideMenuShowsTheWordOfTheDayAndLocksTheButtons) {
+    game.startAtHome();
+    const std::string word = game.state().getRandomWord();
+    ASSERT_NE(word, "");
+    const Vec2 play = placeOf("btn_6.png");
+    game.tap(menuButton);
+    game.wait(0.4f);
+    EXPECT_TRUE(game.shows(word));
+    EXPECT_TRUE(game.shows(game.state().getRandomWordDefinition()));
+    game.tapAt(play + Vec2{game.running<HomeScreen>()->getSideBoard().getWidthSideBoard(), 0});
+    EXPECT_FALSE(stage().isChangingScene());
+
+    flick(game, 0.9f, 0.3f);
+    game.wait(0.4f);
+    EXPECT_FALSE(game.shows(word));
+    EXPECT_TRUE(game.waitUntil([&] { return !mascotPose().empty(); }, 2));
+    game.tapAt(play);
+    EXPECT_TRUE(game.waitForScene<GameScreen>());
+}
+
+TEST_F(HomeTest, LeftAloneTheMascotPeeksInAndThenPerformsOneOfTwoActs) {
+    startAtHome();
+    std::set<std::vector<std::string>> acts;
+    for (int cycle = 0; cycle < 8 && acts.size() < 2; ++cycle) {
+        game.wait(0.7f);
+        EXPECT_EQ(mascotPose(), "");
+        game.wait(0.7f);
+        EXPECT_NE(mascotPose(), "");
+        game.wait(9.4f);
+        EXPECT_FALSE(stageIsOpen());
+        game.wait(0.9f);
+
+        std::vector<std::string> poses;
+        ASSERT_TRUE(game.waitUntil(
+            [&] {
+                if (const std::string pose = mascotPose();
+                    !pose.empty() && (poses.empty() || poses.back() != pose)) {
+                    poses.push_back(pose);
+                }
+                return !stageIsOpen();
+            },
+            7.8f));
+        acts.insert(poses);
+    }
+    EXPECT_THAT(acts, ElementsAre(ElementsAre("moonwalk"),
+                                  ElementsAre("move", "tostand", "knock", "playtheape", "move")));
+}
+
+TEST_F(HomeTest, TheMascotFidgetsAfterFiveSecondsAndThenEveryThree) {
+    startAtHome();
+    game.wait(1.5f);
+    for (const float stillFor : {3.4f, 1.7f}) {
+        const std::string frame = mascotFrame();
+        const auto moves = [&] { return mascotFrame() != frame; };
+        EXPECT_FALSE(game.waitUntil(moves, stillFor));
+        EXPECT_TRUE(game.waitUntil(moves, 0.25f));
+        game.wait(1.1f);
+    }
+}
+
+TEST_F(HomeTest, ATouchPutsTheActOffOrEndsItButNotWhileTheStageOpens) {
+    startAtHome();
+    game.wait(9);
+    tapBeside(game);
+    game.wait(9);
+    EXPECT_FALSE(stageIsOpen());
+
+    ASSERT_TRUE(game.waitUntil([&] { return stageIsOpen(); }, 2.2f));
+    tapBeside(game);
+    game.wait(3);
+    EXPECT_TRUE(stageIsOpen());
+
+    tapBeside(game);
+    tapBeside(game);
+    game.wait(0.8f);
+    EXPECT_NEAR(placeOf("btn_4.png").y, 0.38f * windowHeight(), 1);
+    EXPECT_EQ(mascotPose(), "");
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include "HomeFixture.h"
+
+#include "Home/AchievementSync.h"
+#include "Home/HomeScreen.h"
+#include "Play/GameScreen.h"
+#include "Widgets/ProgressLoading.h"
+
+using namespace testing;
+using backend::achievements_enum;
+
+namespace {
+
+constexpr float titleSeconds = 5.47f;
+
+class StartTest : public HomeFixture {
+protected:
+    bool homeShows() { return game.shows("btn_4.png"); }
+    bool mergeOffered() { return game.showsPart(game.text("hsMergeAccounts_1")); }
+};
+
+TEST_F(StartTest, TheFirstStartDownloadsFourListsAndSlidesHomeInAfterTheTitle) {
+    game.start();
+    std::vector<float> leftToLoad;
+    ASSERT_TRUE(game.waitUntil([&] {
+        for (const auto& bar : game.find("bar.png")) {
+            const float percent = static_cast<ProgressLoading*>(bar.node)->getPercentage();
+            if (leftToLoad.empty() || leftToLoad.back() != percent) {
+                leftToLoad.push_back(percent);
+            }
+        }
+        return game.network.count("get_random_word") > 0;
+    }));
+    EXPECT_THAT(leftToLoad, ElementsAre(100, 75, 50, 25));
+    EXPECT_FALSE(game.shows(game.text("hsLoadDictionary")));
+
+    game.wait(titleSeconds - 0.5f);
+    flick(game, 0.1f, 0.7f);
+    EXPECT_FALSE(homeShows());
+    EXPECT_FALSE(game.shows("settings_btn.png"));
+    EXPECT_EQ(game.getAudio().music, "");
+
+    game.wait(1.4f);
+    EXPECT_NEAR(placeOf("btn_4.png").x, 0.125f * windowWidth(), 1);
+    EXPECT_FALSE(game.shows("D"));
+    EXPECT_NE(game.getAudio().music, "");
+    EXPECT_TRUE(game.shows(challengeButton));
+    EXPECT_EQ(game.network.count("get_dictionary"), 4);
+}
+
+TEST_F(StartTest, ALaterStartFetchesOnlyWhatIsMissingAndOneWordADay) {
+    game.startAtHome();
+    remove(backend::BackEnd::getLocalDictionaryPath("en", 6));
+    game.network.sent.clear();
+    game.startAtHome();
+    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token", "login_by_gp", "get_dictionary"));
+
+    game.advanceClock(24 * 3600);
+    game.startAtHome();
+    EXPECT_EQ(game.network.count("get_random_word"), 1);
+}
+
+TEST_F(StartTest, HomeWaitsForDownloadsThatOutlastTheTitle) {
+    game.start();
+    ASSERT_TRUE(game.waitFor(game.text("hsLoadDictionary")));
+    game.network.holding = true;
+    game.wait(titleSeconds + 1);
+    tapBeside(game);
+    EXPECT_FALSE(homeShows());
+    EXPECT_TRUE(game.shows(game.text("hsLoadDictionary")));
+
+    game.network.holding = false;
+    EXPECT_TRUE(game.waitFor("btn_4.png", 1));
+}
+
+TEST_F(StartTest, AnEmptyDownloadStopsAtTheSplashWithANotice) {
+    game.network.answerNext("get_dictionary", "{}");
+    game.start();
+    game.wait(titleSeconds + 1);
+    EXPECT_TRUE(game.shows("Server not response\nplease restart the game"));
+    EXPECT_FALSE(homeShows());
+}
+
+TEST_F(StartTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    game.tap(game.text("gsQuitNo"));
+    EXPECT_FALSE(game.getEngine().hasEnded());
+    EXPECT_TRUE(game.shows(game.text("ssNoInternet")));
+    EXPECT_FALSE(homeShows());
+}
+
+TEST_F(StartTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
+    game.startSignedIn();
+    // The popup is closed while the title still runs, and after it.
+    for (const float patience : {1.0f, titleSeconds + 2}) {
+        game.network.cut = true;
+        game.start();
+        game.wait(patience);
+        ASSERT_TRUE(game.showsServerError());
+        game.tap(game.text("gsQuitNo"));
+        game.waitForHome();
+        EXPECT_FALSE(game.getEngine().hasEnded());
+        EXPECT_FALSE(game.shows(challengeButton));
+
+        game.tap("btn_5.png");
+        EXPECT_TRUE(game.waitForScene<GameScreen>());
+    }
+}
+
+TEST_F(StartTest, AGuestKeepsOneAccountAndIsRemindedOnceAWeek) {
+    game.host.player = "";
+    game.host.signInError = "cancelled";
+    const auto startsWithReminder = [&] {
+        game.startAtHome();
+        return game.shows(game.text("hsNotLoggedText"));
+    };
+    ASSERT_TRUE(startsWithReminder());
+    const int guest = game.playerId();
+    game.tap("btn_close.png");
+    EXPECT_FALSE(game.shows(game.text("hsNotLoggedText")));
+    EXPECT_TRUE(game.shows(challengeButton));
+
+    game.advanceClock(6 * 24 * 3600);
+    EXPECT_FALSE(startsWithReminder());
+    game.advanceClock(24 * 3600);
+    EXPECT_TRUE(startsWithReminder());
+    EXPECT_EQ(game.playerId(), guest);
+}
+
+TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsStones) {
+    startWithMergeAhead(game, "Alice");
+    const std::string guest = game.state().getAnonymousPlayerName();
+    game.wait(titleSeconds - 0.2f);
+    EXPECT_FALSE(mergeOffered());
+    game.wait(2);
+    ASSERT_TRUE(mergeOffered());
+    EXPECT_TRUE(game.showsPart(guest) && game.showsPart("Alice"));
+    EXPECT_FALSE(homeShows());
+
+    game.tap(game.text("gsQuitYes"));
+    game.waitForHome();
+    EXPECT_EQ(game.state().balances.stones % 100, 77);
+    EXPECT_FALSE(mergeOffered());
+    EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
+}
+
+TEST_F(StartTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest) {
+    startWithMergeAhead(game, "Alice");
+    const std::string guest = game.state().getAnonymousPlayerName();
+    game.network.holding = true;
+    game.wait(titleSeconds + 1);
+    game.network.holding = false;
+    ASSERT_TRUE(game.waitUntil([&] { return mergeOffered(); }, 1));
+
+    game.tap(game.text("gsQuitNo"));
+    game.waitForHome();
+    EXPECT_THAT(game.network.last("delete_anon"), HasSubstr(guest));
+    EXPECT_EQ(game.state().balances.stones % 100, 0);
+}
+
+TEST_F(StartTest, RestartsWithARewardWaitingSkipNoStage) {
+    game.startSignedIn();
+    game.server.sql(fmt::format(
+        "INSERT OR REPLACE INTO achievements VALUES ({}, 'guess_x_word_in_game', 3, 2)", game.playerId()));
+    const Station station{AchievementLines::SchoolTrip, 2};
+    for (int restart = 0; restart < 2; ++restart) {
+        game.startAtHome();
+        EXPECT_EQ(game.state().achievements.getAchievementStage(station), 2);
+        EXPECT_FALSE(game.state().achievements.isAchievementAccept(station));
+        EXPECT_EQ(game.state().achievements.badgeAmount, 1);
+    }
+}
+
+TEST_F(StartTest, TheSyncRaisesAStageToTheNumberCollectedWithinItsCap) {
+    struct Case {
+        int kind, stored, reached, collected, expected, badge;
+    };
+    Achievements& achievements = game.state().achievements;
+    for (const Case& c : {Case{5, 1, 3, 3, 3, 0}, Case{5, 4, 2, 2, 4, 0}, Case{1, 0, 9, 9, 5, 0},
+                          Case{11, 0, 1, 0, 0, 1}, Case{10, 0, 3, 3, 1, 0}}) {
+        const auto kind = static_cast<achievements_enum>(c.kind);
+        const Station station = Station::of(kind).value();
+        syncAchievements({});
+        for (int stage = 0; stage < c.stored; ++stage) {
+            achievements.increaseAchievementStage(station);
+        }
+        syncAchievements({{.kind = achievements_enum::Unknown, .stage = 1},
+                          {.kind = kind, .stage = c.reached, .approvedCount = c.collected}});
+        EXPECT_EQ(achievements.getAchievementStage(station), c.expected) << c.kind;
+        EXPECT_EQ(achievements.badgeAmount, c.badge) << c.kind;
+        EXPECT_EQ(achievements.isAchievementAccept(station), c.badge == 0) << c.kind;
+    }
+}
+
+} // namespace
