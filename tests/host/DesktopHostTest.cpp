@@ -1,0 +1,143 @@
+#include "desktop/DesktopHost.h"
+
+#include "Core/EntryPoints.h"
+#include "Core/GameApplication.h"
+#include "Core/Singleton.h"
+#include "desktop/DataFolder.h"
+#include "support/Driver.h"
+#include "support/TestServer.h"
+
+#include <SDL_clipboard.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+using namespace desktop;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+namespace {
+
+// One run of the game under the desktop host, up to its sign-in.
+struct GameRun {
+    GameRun(const std::filesystem::path& data, const std::string& server, std::optional<std::string> player)
+        : folder(std::get<0>(DataFolder::open(data, server))), host(*folder, std::move(player)),
+          driver({.dataFolder = folder->getProfile()}), application(host, server) {
+        driver.getEngine().launch(application);
+        cppConnect(host.getDeviceId());
+        EXPECT_TRUE(driver.waitUntil([] { return backend::BackEnd::getInstance().isLogin(); }));
+    }
+
+    int userId() const { return backend::BackEnd::getInstance().GetCurrentUser()->userId; }
+
+    std::unique_ptr<DataFolder> folder;
+    DesktopHost host;
+    support::Driver driver;
+    GameApplication application;
+};
+
+class DesktopHostTest : public testing::Test {
+protected:
+    GameRun start(std::optional<std::string> player = "Ann") {
+        return {data.path, server.url(), std::move(player)};
+    }
+    void writeSocialFile(const std::string& content) { std::ofstream(data.path / "social.json") << content; }
+
+    support::TestServer server{support::TestServer::Words{}};
+    support::TemporaryFolder data;
+};
+
+TEST_F(DesktopHostTest, EachNameIsAnAccountThatOnlyThisMachineCanEnter) {
+    const int anonymous = start(std::nullopt).userId();
+    const int ann = start("Ann").userId();
+    const int bob = start("Bob").userId();
+    const support::TemporaryFolder elsewhere;
+    const int impostor = GameRun(elsewhere.path, server.url(), "Ann").userId();
+    EXPECT_EQ((std::set{anonymous, ann, bob, impostor}).size(), 4u);
+
+    EXPECT_EQ(start("Ann").userId(), ann);
+    EXPECT_EQ(start(std::nullopt).userId(), anonymous);
+}
+
+TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNextStart) {
+    writeSocialFile(R"({
+        "facebook": {"id": 11, "name": "Ann F", "email": "ann@example.org",
+                     "friends": [{"id": "12", "name": "Bob", "photo": "https://example.org/bob.png"}]},
+        "twitter": {"id": "21", "name": "Ann T", "friends": [{"id": 22, "name": "Cy"}]}})");
+    const auto expectFriends = [] {
+        EXPECT_THAT(Singleton::getInstance().facebookFriends,
+                    ElementsAre(SocialFriend{"12", "Bob", "https://example.org/bob.png"}));
+        EXPECT_THAT(Singleton::getInstance().twitterFriends, ElementsAre(SocialFriend{"22", "Cy", ""}));
+    };
+    {
+        GameRun run = start();
+        Singleton& state = Singleton::getInstance();
+        state.loginFacebook();
+        state.loginTwitter();
+        EXPECT_FALSE(state.dataLoaded) << "the answer must wait for the next frame";
+        ASSERT_TRUE(run.driver.waitUntil([&] { return server.number("SELECT count(*) FROM links") == 2; }));
+        EXPECT_EQ(server.number("SELECT social_id FROM links WHERE email = 'ann@example.org'"), 11);
+        EXPECT_EQ(state.getFBUserName(), "Ann F");
+        EXPECT_EQ(state.getTwitterName(), "Ann T");
+        expectFriends();
+    }
+    {
+        const GameRun run = start();
+        expectFriends();
+    }
+    std::filesystem::remove(data.path / "social.json");
+    EXPECT_THAT(start().driver.getDialogs(), testing::IsEmpty());
+}
+
+TEST_F(DesktopHostTest, ASocialLoginWithoutAUsableAccountIsExplained) {
+    GameRun run = start();
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "no \"facebook\" entry"},
+        {R"({"twitter": {"id": 1, "name": "Ann"}})", "no \"facebook\" entry"},
+        {R"({"facebook": )", "not a JSON object"},
+        {R"({"facebook": {"id": 1}})", "needs a name"},
+        {R"({"facebook": {"id": "1, \"x\": 2", "name": "Ann"}})", "as id"},
+        {R"({"facebook": {"id": 1, "name": "Ann", "friends": [{"id": -2, "name": "Bob"}]}})", "as id"},
+    };
+    std::size_t dialogs = 0;
+    for (const auto& [content, explanation] : cases) {
+        if (!content.empty()) {
+            writeSocialFile(content);
+        }
+        Singleton::getInstance().loginFacebook();
+        run.driver.step();
+        ASSERT_EQ(run.driver.getDialogs().size(), ++dialogs) << content;
+        EXPECT_THAT(run.driver.getDialogs().back().second, HasSubstr(explanation));
+        EXPECT_THAT(run.driver.getDialogs().back().second, HasSubstr(data.path / "social.json"));
+        EXPECT_EQ(Singleton::getInstance().getFBUserId(), "");
+    }
+}
+
+TEST_F(DesktopHostTest, SharingUsesTheClipboardAndRatingSaysThatThereIsNoStore) {
+    GameRun run = start();
+    Singleton::getInstance().shareTwitter("Я набрал 120");
+    Singleton::getInstance().rateApplication();
+    run.driver.step();
+    const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+    EXPECT_STREQ(clipboard.get(), "Я набрал 120");
+    EXPECT_THAT(run.driver.getDialogs(), ElementsAre(Pair("Twitter", HasSubstr("is on the clipboard")),
+                                                     Pair("Drubo7", HasSubstr("no store page"))));
+}
+
+TEST(JournalTest, KeepsTheNewestLinesWithinItsCapacity) {
+    const support::TemporaryFolder folder;
+    const Journal journal(folder.path / "log", 200);
+    journal.add("log", std::string(1000, 'x'));
+    EXPECT_LE(file_size(folder.path / "log"), 200u);
+    for (int number = 1; number <= 50; ++number) {
+        journal.add("event", "number\n" + std::to_string(number));
+    }
+    const std::string kept =
+        *engine::readFile(folder.path / "log.old") + *engine::readFile(folder.path / "log");
+    EXPECT_LE(kept.size(), 400u);
+    EXPECT_THAT(kept, HasSubstr("Z event number 45\n"));
+    EXPECT_THAT(kept, testing::EndsWith("Z event number 50\n"));
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+"""The program drubo7 in a real window on a virtual display, played with real mouse events."""
+
+import ctypes
+import struct
+import subprocess
+import unittest
+
+from programs import PATIENCE, ProgramTest, rows
+
+WIDTH, HEIGHT = 360, 640
+# Fractions of the window, from its bottom left corner.
+PLAY_FOUR_LETTERS = (0.125, 0.38)
+GET_STARTED = (0.5, 0.12)
+QUIT = (0.9, 0.95)
+YES = (0.65, 0.54)
+
+
+def ask_to_close(display_name, window):
+    """Sends what a window manager does when the close button is pressed, which xdotool cannot."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x11.XOpenDisplay(display_name.encode()))
+    protocols, delete = (x11.XInternAtom(display, name, False) for name in (b"WM_PROTOCOLS", b"WM_DELETE_WINDOW"))
+    client_message, bits_per_item, event_size = 33, 32, 192
+    event = struct.pack("iLiPLLil", client_message, 0, True, 0, window, protocols, bits_per_item, delete)
+    x11.XSendEvent(display, ctypes.c_ulong(window), False, ctypes.c_long(0), event.ljust(event_size, b"\0"))
+    x11.XCloseDisplay(display)
+
+
+class Window(ProgramTest):
+    def setUp(self):
+        super().setUp()
+        display = self.spawn(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x800x24"],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        # Unlike a kill, this lets it remove its socket.
+        self.addCleanup(lambda: (display.terminate(), display.wait(PATIENCE)))
+        self.environment["DISPLAY"] = ":" + display.stdout.readline().strip()
+
+    def xdotool(self, *words):
+        return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, timeout=PATIENCE,
+                              capture_output=True, text=True).stdout
+
+    def open_window(self, *options):
+        game = self.start_game(*options)
+        self.wait_for(game, "Enter the HomeScreen")
+        return game, int(self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Drubo7$"))
+
+    def test_the_window_fits_the_display_and_minimised_is_the_background(self):
+        game, window = self.open_window("--verbose")
+        self.assertIn("Geometry: 405x720", self.xdotool("getwindowgeometry", window))
+        # Without a window manager, unmapping is what minimising comes to.
+        self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window)
+        ask_to_close(self.environment["DISPLAY"], window)
+        status, log = self.finish(game)
+        self.assertRegex(log, "(?s)cppAppWillBackground.*cppAppWillForeground")
+        self.assertEqual(status, 0)
+
+    def test_a_first_game_from_the_splash_to_its_result(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+
+        def click(*places):
+            for x, y in places:
+                self.xdotool("mousemove", "--window", window, round(x * WIDTH), round((1 - y) * HEIGHT), "click", 1)
+
+        # A button ignores clicks until its screen is ready, so each is clicked until it has had its effect.
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
+        self.wait_for(game, "Response message: send_game", meanwhile=lambda: click(QUIT, YES))
+        self.wait_for(game, "Enter the GameOverScreen")
+
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game), (0, ""))
+        played = "SELECT nickname, letters, seconds FROM games JOIN players ON players.id = player_id"
+        ((nickname, letters, seconds),) = rows(self.data / "server.db", played)
+        self.assertEqual((nickname, letters), ("Ann", 4))
+        self.assertLess(seconds, 30, "the countdown has ended the game, not the clicks")
+
+
+if __name__ == "__main__":
+    unittest.main()
