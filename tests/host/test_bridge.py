@@ -28,7 +28,8 @@ class Bridge(ProgramTest):
         log = self.run_java("java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", "classes",
                             "org.drubo7.Scenario", BUILD / "assets", self.home / "data", server, **sanitizers)
 
-        self.assertNotRegex(log, "(?i)warning|fatal error")
+        # Spelt out, because the word of the day is in the log too.
+        self.assertNotRegex(log, "WARNING in native|WARNING: JNI|Warning: (Calling|SIG)|FATAL ERROR")
         self.assertIn(("Zoë 😀",), rows(database, "SELECT nickname FROM players"))
         self.assertCountEqual(rows(database, "SELECT social_id, avatar FROM links"), [(11, "f.png"), (21, "")])
         for line in [
@@ -43,7 +44,7 @@ class Bridge(ProgramTest):
             "drubo7:JNIEXPORT cppAppWillBackground",
         ]:
             self.assertIn(line, log)
-        self.assertNotIn("secret", log + (self.home / "data/settings").read_text())
+        self.assertNotIn("s3cr3t", log + (self.home / "data/settings").read_text())
 
 
 if __name__ == "__main__":

@@ -56,7 +56,7 @@ final class HostActivity {
 
     void loginGooglePlay() { calls.add("loginGooglePlay"); }
     void loginFacebook() { calls.add("loginFacebook"); }
-    void logoutFacebook() { throw new IllegalStateException("secret in a message"); }
+    void logoutFacebook() { throw new IllegalStateException("s3cr3t in a message"); }
     void getFacebookFriends() { calls.add("getFacebookFriends"); }
     void loginTwitter() { calls.add("loginTwitter"); }
     void getTwitterFriends() { calls.add("getTwitterFriends"); }

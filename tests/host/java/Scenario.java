@@ -19,9 +19,9 @@ final class Scenario {
         check(!engineFrame(FRAME_SECONDS), "a frame without a game");
         check(start(arguments, "none such") != null, "a start without a display is refused");
 
-        new PushTokenService().cppSaveToken("secret, early");
+        new PushTokenService().cppSaveToken("s3cr3t, early");
         check(start(arguments, "dummy") == null, "the start");
-        check("secret, early".equals(storage.get("DeviceToken")), "a token from before the start is kept");
+        check("s3cr3t, early".equals(storage.get("DeviceToken")), "a token from before the start is kept");
         check(start(arguments, "dummy") != null, "a second start is refused");
         signIn();
         openTutorial();
@@ -44,9 +44,9 @@ final class Scenario {
 
     private static void signIn() throws InterruptedException {
         cppSetAdSize(320, 50.5f);
-        cppConnect("secret-device");
+        cppConnect("s3cr3t-device");
         awaitCall("loginGooglePlay");
-        new SignInActivity().cppContinueLogin(true, "Zoë 😀", "secret id", null);
+        new SignInActivity().cppContinueLogin(true, "Zoë 😀", "s3cr3t id", null);
         awaitCall("sendLog Singleton::continueLogin(playerName: Zoë 😀,");
         awaitReply("login_by_gp");
     }
@@ -60,9 +60,9 @@ final class Scenario {
     }
 
     private static void linkAccounts() throws InterruptedException {
-        cppSaveToken("secret 😀");
-        check("secret 😀".equals(storage.get("DeviceToken")), "an emoji comes back as it went");
-        cppSetFBToken("secret of Facebook");
+        cppSaveToken("s3cr3t 😀");
+        check("s3cr3t 😀".equals(storage.get("DeviceToken")), "an emoji comes back as it went");
+        cppSetFBToken("s3cr3t of Facebook");
         cppGetDetailsFacebook("11", "Zoë F", "zoe@example.org", "f.png");
         cppAddFacebookFriend("12", "Bob", "b.png");
         awaitReply("link_by_fb");
