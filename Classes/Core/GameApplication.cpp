@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace engine;
 
@@ -73,8 +74,7 @@ void GameApplication::launch() {
     }
     LanguageManager::getInstance();
 
-    // An error can come before any screen has selected a dictionary, and the way on from its popup depends on
-    // whether the selected one is on the device.
+    // Requests name the selected language, and a start from a push message has no splash to select one.
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     backEnd.setLanguage(state.getLanguagesPrefix());
     backEnd.setLetters(backend::minLetters);

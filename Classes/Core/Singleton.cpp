@@ -8,6 +8,7 @@
 #include "services/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 

@@ -81,6 +81,8 @@ public:
     // The dictionary language.
     std::string getLanguagesPrefix() const override;
     void setLanguagesPrefix(Prefixes language);
+    // On the device, in that language or in the system's, which a start without the server falls back on.
+    bool hasDictionaryToPlayWith() const;
 
     // The accounts. An id of -1 or an empty text means none.
     int getGameCenterPlayerId() const;

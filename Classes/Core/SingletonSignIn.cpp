@@ -4,6 +4,7 @@
 #include "Core/SceneManager.h"
 #include "Core/WhenFree.h"
 #include "services/Log.h"
+#include "services/Services.h"
 
 using namespace engine;
 using backend::BackEnd;
@@ -11,9 +12,17 @@ using backend::requests_enum;
 
 namespace {
 
-bool isOnDevice(const std::string& language) {
-    std::error_code ignored;
-    return std::filesystem::exists(BackEnd::getLocalDictionaryPath(language, backend::minLetters), ignored);
+int countDictionaries(const std::string& language) {
+    int count = 0;
+    for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
+        std::error_code ignored;
+        count += is_regular_file(BackEnd::getLocalDictionaryPath(language, letters), ignored) ? 1 : 0;
+    }
+    return count;
+}
+
+int countSystemDictionaries() {
+    return countDictionaries(languageCode(convertLanguageToPrefix(services().systemLanguage())));
 }
 
 } // namespace
@@ -80,12 +89,16 @@ void Singleton::forgetAccount() {
 
 void Singleton::goOnWithoutAccount() {
     forgetAccount();
-    // The lists of another language could not be downloaded now.
-    if (!isOnDevice(getLanguagesPrefix())) {
+    // Perhaps nothing can be downloaded now, so the language with more dictionaries on the device wins.
+    if (countSystemDictionaries() > countDictionaries(getLanguagesPrefix())) {
         useSystemLanguage();
     }
     SceneManager::getInstance().setLoggedGC(false, "");
     SceneManager::getInstance().loadDictionaries();
+}
+
+bool Singleton::hasDictionaryToPlayWith() const {
+    return countDictionaries(getLanguagesPrefix()) + countSystemDictionaries() > 0;
 }
 
 void Singleton::onRequestFailed(requests_enum request) {

@@ -14,18 +14,6 @@ namespace {
 
 constexpr int errorPopupZ = 200;
 
-// The server client selects nothing until the sign-in is over, so its selection alone cannot tell.
-bool hasDictionaryToPlayWith() {
-    const std::string language = Singleton::getInstance().getLanguagesPrefix();
-    for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
-        std::error_code ignored;
-        if (is_regular_file(backend::BackEnd::getLocalDictionaryPath(language, letters), ignored)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 void Screen::showAWSError(const std::string& message, bool withButtons) {
@@ -62,7 +50,7 @@ void Screen::closeAWSErrorPanel() {
         }
         break;
     case AfterError::HomeOrQuit:
-        if (hasDictionaryToPlayWith()) {
+        if (Singleton::getInstance().hasDictionaryToPlayWith()) {
             logDebug("drubo7::Dictionary is loaded");
             SceneManager::getInstance().replaceToHome();
         } else if (backend::BackEnd::getInstance().isConnected()) {
