@@ -1,0 +1,121 @@
+#include "Core/EntryPoints.h"
+#include "Home/HomeScreen.h"
+#include "Match/MultiplayerScreen.h"
+#include "Play/GameScreen.h"
+#include "support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassAndItsPictures) {
+    struct Case {
+        engine::Size frame;
+        devices device;
+        float designWidth;
+        const char* folder;
+    };
+    for (const Case& c : {Case{{300, 500}, devices::TallPhone, 1242, "iPhone5Backs"},
+                          Case{{500, 300}, devices::TallPhone, 1242, "iPhone5Backs"},
+                          Case{{305, 500}, devices::Phone3x5, 1242, "backs3x5"},
+                          Case{{350, 500}, devices::Tablet, 1536, "iPadBacks"}}) {
+        SCOPED_TRACE(c.frame.width);
+        support::GameDriver game({.frame = c.frame});
+        game.start();
+        EXPECT_EQ(game.state().device, c.device);
+        EXPECT_EQ(engine::windowSize().width, c.designWidth);
+        EXPECT_THAT(engine::services().files.findAsset("background_cherry.png").value_or(""),
+                    HasSubstr(c.folder));
+    }
+}
+
+class StartTest : public Test {
+protected:
+    void closeErrorPopup() {
+        ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
+        game.tapAt({20, 20});
+    }
+
+    void expectAGameToOpen() {
+        game.waitForHome();
+        game.tap("btn_5.png");
+        EXPECT_TRUE(game.waitForScene<GameScreen>());
+        EXPECT_FALSE(game.getEngine().hasEnded());
+    }
+
+    support::GameDriver game;
+};
+
+TEST_F(StartTest, WithoutTheServerAPlayerWithDictionariesGetsToPlay) {
+    game.startSignedIn();
+    game.server.stop();
+    game.start();
+    game.wait(8);
+    game.saveScreenshot("/tmp/core/off.png");
+    ASSERT_TRUE(game.shows(game.text("hsNotLoggedText")));
+    game.tapAt({20, 20});
+    closeErrorPopup();
+    expectAGameToOpen();
+}
+
+TEST_F(StartTest, ClosingTheErrorPopupWhileTheConnectionIsStillBeingTriedEndsNothing) {
+    game.startSignedIn();
+    // The player has just chosen a language whose download did not get anywhere.
+    game.state().setLanguagesPrefix(Prefixes::Da);
+    game.state().setTimeShowNotLoggedPopup();
+    game.network.cut = true;
+    game.start();
+    closeErrorPopup();
+    ASSERT_TRUE(game.backEnd().isBusy());
+    game.settle();
+    closeErrorPopup();
+    expectAGameToOpen();
+}
+
+TEST_F(StartTest, AFailedLoginStillLeadsToTheDictionariesAndAGame) {
+    game.state().setSubsequentInit();
+    game.state().setTimeShowNotLoggedPopup();
+    game.network.answerNext("login_by_gp", R"({"user_id": 0})");
+    game.start();
+    expectAGameToOpen();
+    EXPECT_FALSE(game.backEnd().isLogin());
+
+    game.host.player = "";
+    game.network.failNext("create_anon");
+    game.start();
+    closeErrorPopup();
+    expectAGameToOpen();
+}
+
+TEST_F(StartTest, APushMessageOpensTheLobbyWhichAsksForItsRoomsOnceSignedIn) {
+    game.host.openedFromPush = true;
+    game.start();
+    EXPECT_TRUE(game.running<MultiplayerScreen>());
+    EXPECT_FALSE(game.state().pushReceived);
+    game.settle();
+    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token", "login_by_gp", "get_multiplayer_games"));
+
+    cppReceivePush("Your turn", "Bob has played");
+    game.settle();
+    EXPECT_THAT(game.getDialogs(), ElementsAre(Pair("Your turn", "Bob has played")));
+    EXPECT_EQ(game.network.count("get_multiplayer_games"), 2);
+}
+
+TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePlayerIn) {
+    game.host.player = "";
+    game.startSignedIn();
+    game.host.player = "Alice";
+    game.host.openedFromPush = true;
+    game.network.answerNext("migrate_user", R"({"user_id": 0})");
+    game.start();
+    ASSERT_TRUE(game.waitFor(game.text("gsQuitYes")));
+    game.tap(game.text("gsQuitYes"));
+
+    expectAGameToOpen();
+    EXPECT_GT(game.state().balances.stones, 0);
+    EXPECT_NE(game.state().getAnonymousPlayerName(), "");
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "support/GameDriver.h"
+
+#include <gmock/gmock.h>
+
+using namespace testing;
+using backend::achievements_enum;
+
+namespace {
+
+constexpr std::time_t day = 24 * 60 * 60;
+
+class StateTest : public Test {
+protected:
+    support::GameDriver game;
+};
+
+TEST(WordTimesTest, CountsTheLongestRunOfWordsWithin45Seconds) {
+    WordTimes times;
+    for (const float seconds : {10.0f, 10.0f, 10.0f, 10.0f, 5.0f, 1.0f}) {
+        times.addGuessedWordsTime(seconds);
+    }
+    EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 5);
+
+    times.discardGuessedWordsIn45Seconds();
+    EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 0);
+    times.addGuessedWordsTime(9);
+    EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 6)
+        << "the window outlasts the count, and holds exactly 45 s";
+
+    times.discardGuessedWordsIn45Seconds();
+    times.addGuessedWordsTime(50);
+    EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 0);
+}
+
+TEST_F(StateTest, AStationFiresAtEachGoalOnceUntilItIsComplete) {
+    Achievements& achievements = game.state().achievements;
+    const Station station{AchievementLines::Commuter, 2};
+    const auto fires = [&](int value) {
+        return !achievements.fireStations({{achievements_enum::GuessXIn45, value}}).empty();
+    };
+    for (const int goal : {12, 15, 20, 30, 45}) {
+        SCOPED_TRACE(goal);
+        EXPECT_FALSE(fires(goal - 1));
+        EXPECT_TRUE(fires(goal));
+        EXPECT_FALSE(fires(1000)) << "the reward still waits";
+        EXPECT_EQ(achievements.badgeAmount, 1);
+        EXPECT_EQ(achievements.getAchieveStones(station), 100);
+        achievements.collectReward(station);
+    }
+    EXPECT_FALSE(fires(1000));
+    achievements.increaseAchievementStage(station);
+    EXPECT_EQ(engine::services().store.getInt("Achievement_line0_station2"), 5);
+    EXPECT_EQ(achievements.getAchievementsCondition(station), -1);
+    EXPECT_EQ(achievements.getAchieveStones(station), -1);
+    EXPECT_EQ(achievements.getAchieveStones(station, true), 100);
+}
+
+TEST_F(StateTest, DiscardingResetsStagesAndBadgeButNotTheWaitingRewards) {
+    Achievements& achievements = game.state().achievements;
+    const Station explorer{AchievementLines::Explorer, 3};
+    achievements.increaseAchievementStage(explorer);
+    achievements.increaseAchievementStage(explorer);
+    EXPECT_EQ(achievements.getAchievementStage(explorer), 1);
+    EXPECT_THAT(
+        achievements.fireStations({{achievements_enum::WinXMp, 2}, {achievements_enum::GameTimeX, 90}}),
+        ElementsAre(achievements_enum::WinXMp, achievements_enum::GameTimeX));
+
+    achievements.discardAllAchievements();
+    EXPECT_EQ(achievements.getAchievementStage(explorer), 0);
+    EXPECT_EQ(achievements.badgeAmount, 0);
+    EXPECT_FALSE(engine::services().store.getBool("Accept_line2_station1", true));
+}
+
+TEST_F(StateTest, PlacesOffTheMapHaveNeitherGoalNorReward) {
+    const Achievements& achievements = game.state().achievements;
+    for (const Station nowhere : {Station{AchievementLines::Tourist, 0},
+                                  Station{AchievementLines::Commuter, 4}, Station{AchievementLines{4}, 1}}) {
+        EXPECT_EQ(achievements.getAchievementsCondition(nowhere), -1);
+        EXPECT_EQ(achievements.getAchieveStones(nowhere), -1);
+    }
+}
+
+TEST_F(StateTest, ADayThatWasNeverStoredIsNotTodayEvenOnTheFirstOfJanuary) {
+    constexpr std::time_t newYear2025 = 1'735'689'600;
+    Singleton& state = game.state();
+    game.advanceClock(newYear2025 - game.server.now());
+    EXPECT_FALSE(state.isDaylyBonus());
+    EXPECT_FALSE(state.isRandomWordShowedToday());
+
+    state.setDaylyBonus();
+    game.advanceClock(day - 1);
+    EXPECT_TRUE(state.isDaylyBonus());
+    EXPECT_FALSE(state.isRandomWordShowedToday());
+    state.setRandomWordShowedToday();
+    EXPECT_TRUE(state.isRandomWordShowedToday());
+
+    game.advanceClock(1);
+    EXPECT_FALSE(state.isDaylyBonus());
+    EXPECT_FALSE(state.isRandomWordShowedToday());
+}
+
+TEST_F(StateTest, TheSignInReminderIsDueOnceAWeek) {
+    Singleton& state = game.state();
+    EXPECT_TRUE(state.isTimeShowNotLoggedPopup());
+    state.setTimeShowNotLoggedPopup();
+    game.advanceClock(7 * day - 60);
+    EXPECT_FALSE(state.isTimeShowNotLoggedPopup());
+    game.advanceClock(60);
+    EXPECT_TRUE(state.isTimeShowNotLoggedPopup());
+}
+
+TEST_F(StateTest, TheDictionaryLanguageFollowsTheSystemUntilTheFirstRunIsOver) {
+    const auto languageAfterStartIn = [&](const char* system) {
+        game.setSystemLanguage(system);
+        game.start();
+        return game.state().getLanguagesPrefix();
+    };
+    EXPECT_EQ(languageAfterStartIn("nl"), "en");
+    EXPECT_EQ(languageAfterStartIn("pt"), "pt");
+    game.state().setSubsequentInit();
+    EXPECT_EQ(languageAfterStartIn("ru"), "pt");
+}
+
+TEST_F(StateTest, VolumesApplyAtOnceAndAgainAfterARestart) {
+    const auto volumes = [&] {
+        return std::pair(game.getAudio().musicVolume, game.getAudio().effectsVolume);
+    };
+    game.start();
+    EXPECT_EQ(volumes(), std::pair(0.35f, 0.5f));
+    game.state().setMusicVolume(0.8f);
+    game.state().setSoundsVolume(0);
+    EXPECT_EQ(volumes(), std::pair(0.8f, 0.0f));
+    game.start();
+    EXPECT_EQ(volumes(), std::pair(0.8f, 0.0f));
+}
+
+TEST_F(StateTest, MusicPlaysUntilItIsStoppedWhateverTheEffects) {
+    game.start();
+    Singleton& state = game.state();
+    state.playBackgroundMusic(musicForLetters(7));
+    EXPECT_EQ(game.getAudio().music, "rock2.ogg");
+    EXPECT_TRUE(state.isBackgroundMusicPlayed());
+
+    state.stopMusic();
+    state.playSound(SoundTypes::GameOver);
+    state.playSound(SoundTypes::Ding);
+    EXPECT_EQ(game.getAudio().music, "");
+    EXPECT_FALSE(state.isBackgroundMusicPlayed());
+    EXPECT_THAT(game.getAudio().effects, ElementsAre("GameOver.ogg", "sfx_Q8ZT_82_Diiiin.mp3"));
+}
+
+TEST_F(StateTest, OnlyAChangedBannerRequestReachesTheHost) {
+    for (const bool hide : {false, true, true, false}) {
+        game.state().hideAdMob(hide);
+    }
+    EXPECT_EQ(game.host.count("hideAdMob"), 2);
+}
+
+} // namespace
