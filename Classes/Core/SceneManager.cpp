@@ -170,7 +170,8 @@ void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
     if (!home) {
         return;
     }
-    if (!loggedIn && Singleton::getInstance().isTimeShowNotLoggedPopup()) {
+    // The reminder would cover the error that explains the failure, so it waits for another start.
+    if (!loggedIn && !home->isAWSErrorPanelShowed() && Singleton::getInstance().isTimeShowNotLoggedPopup()) {
         home->showNotLoggedPopup();
     } else {
         home->showAllButtons();
