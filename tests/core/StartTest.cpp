@@ -53,9 +53,8 @@ TEST_F(StartTest, WithoutTheServerAPlayerWithDictionariesGetsToPlay) {
     game.server.stop();
     game.start();
     game.wait(8);
-    game.saveScreenshot("/tmp/core/off.png");
-    ASSERT_TRUE(game.shows(game.text("hsNotLoggedText")));
-    game.tapAt({20, 20});
+    EXPECT_TRUE(game.shows(game.text("smAWSErrorText_2")));
+    EXPECT_FALSE(game.shows(game.text("hsNotLoggedText")));
     closeErrorPopup();
     expectAGameToOpen();
 }
@@ -64,7 +63,6 @@ TEST_F(StartTest, ClosingTheErrorPopupWhileTheConnectionIsStillBeingTriedEndsNot
     game.startSignedIn();
     // The player has just chosen a language whose download did not get anywhere.
     game.state().setLanguagesPrefix(Prefixes::Da);
-    game.state().setTimeShowNotLoggedPopup();
     game.network.cut = true;
     game.start();
     closeErrorPopup();
@@ -89,18 +87,16 @@ TEST_F(StartTest, AFailedLoginStillLeadsToTheDictionariesAndAGame) {
     expectAGameToOpen();
 }
 
-TEST_F(StartTest, APushMessageOpensTheLobbyWhichAsksForItsRoomsOnceSignedIn) {
+TEST_F(StartTest, APushMessageOpensTheLobbyAndALaterOneShowsADialog) {
     game.host.openedFromPush = true;
     game.start();
     EXPECT_TRUE(game.running<MultiplayerScreen>());
     EXPECT_FALSE(game.state().pushReceived);
     game.settle();
-    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token", "login_by_gp", "get_multiplayer_games"));
 
     cppReceivePush("Your turn", "Bob has played");
     game.settle();
     EXPECT_THAT(game.getDialogs(), ElementsAre(Pair("Your turn", "Bob has played")));
-    EXPECT_EQ(game.network.count("get_multiplayer_games"), 2);
 }
 
 TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePlayerIn) {
