@@ -1,18 +1,17 @@
 #pragma once
 
 #include "AWS/BackEnd/Results.h"
+#include "Match/MatchStage.h"
 
 #include <cstdint>
 #include <string>
 
 // The match that the player is in, as the lobby, set-up, play, result and between-rounds screens pass it on.
 struct MatchState {
-    static constexpr int noMatchStage = 17;
-
     bool multiplayer = false; // The current game is a round of a match.
     int roomId = -1;
-    int challengeState = noMatchStage; // The room's stage, from 1 to 17.
-    int round = 0;                     // From 1 to 3, or 0 for none.
+    int challengeState = MatchStage::noMatch; // The room's stage, from 1 to 17.
+    int round = 0;                            // From 1 to 3, or 0 for none.
     std::uint32_t seed = 0;
     bool sender = false; // The player created the room.
     int opponentId = -1;
@@ -23,7 +22,7 @@ struct MatchState {
 
     void resetForSingleGame() {
         multiplayer = false;
-        challengeState = noMatchStage;
+        challengeState = MatchStage::noMatch;
         round = 0;
         opponent.clear();
     }
@@ -31,18 +30,14 @@ struct MatchState {
 
 // What the match set-up opens with.
 struct MatchSetup {
-    std::string avatar;
     std::string language;
     int letters = 0;
-    int bet = 0;
     backend::RoundResults rounds{};
     bool existingRoom = false;
 };
 
 // What the screen between rounds opens with.
 struct MatchStanding {
-    std::string opponent;
-    int round = 0;
     int bet = 0;
     int letters = 0;
     std::string language;

@@ -190,8 +190,7 @@ void SceneManager::loadDictionaries() {
 void SceneManager::dictionaryLoaded(bool ok, const std::string& message) {
     deliver(&HomeScreen::dictionaryLoaded, ok, message);
     deliver(&SettingsScreen::onFinish, ok, message);
-    deliver(&MultiplayerSettingsScreen::onLoadDictionary, ok, message);
-    deliver(&MatchProgressionScreen::onLoadDictionary, ok, message);
+    deliver(&TurnScreen::onLoadDictionary, ok);
 }
 
 void SceneManager::updateLogoutButton() {
@@ -214,6 +213,8 @@ void SceneManager::onApproveAchievement(int stones) {
 void SceneManager::onSendBonuses() {
     deliver(&BonusScreen::onSendBonuses);
     deliver(&GameOverScreen::onSendBonuses);
+    deliver(&MultiplayerScreen::onSendBonuses);
+    deliver(&TurnScreen::onSendBonuses);
 }
 
 void SceneManager::updateWordDefinition(const std::string& definition) {
@@ -256,8 +257,7 @@ void SceneManager::onCreateRoom(int roomId) {
 }
 
 void SceneManager::onStartMultiplayerGame(const backend::TurnResult& turn) {
-    deliver(&MultiplayerSettingsScreen::onStartMultiplayerGame, turn);
-    deliver(&MatchProgressionScreen::onStartMultiplayerGame, turn);
+    deliver(&TurnScreen::onStartMultiplayerGame, turn);
 }
 
 void SceneManager::onSendMultiplayerGame(const backend::RoundResult& result) {

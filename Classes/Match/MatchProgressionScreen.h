@@ -1,14 +1,27 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
 #include "Core/MatchState.h"
-#include "Widgets/Screen.h"
+#include "Match/TurnScreen.h"
 
-class MatchProgressionScreen : public Screen {
+// The screen after each round of a match. It tells how the match stands, or how it has ended, and offers what
+// the stage allows: a replay, the next round, sharing, a new challenge, and always the way back to the lobby.
+class MatchProgressionScreen : public TurnScreen {
 public:
-    static std::unique_ptr<MatchProgressionScreen> createScene(const MatchStanding&) {
-        return std::make_unique<MatchProgressionScreen>();
-    }
-    void onLoadDictionary(bool, const std::string&) {}
-    void onStartMultiplayerGame(const backend::TurnResult&) {}
+    static std::unique_ptr<MatchProgressionScreen> createScene(const MatchStanding& standing);
+    explicit MatchProgressionScreen(const MatchStanding& standing);
+
+    void onEntered() override;
+
+private:
+    void initButtonsAndLabels();
+    void initOppLabel();
+    void initBottomButtons();
+    void initWinLoseLayer();
+
+    void pressedReplayRound();
+    void shareResult();
+    bool requestStart() override;
+
+    int bet;
+    backend::RoundResults rounds;
 };

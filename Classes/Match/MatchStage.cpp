@@ -73,10 +73,6 @@ int MatchStage::round() const {
                    std::ranges::count_if(lastStagesOfRounds, [this](int last) { return number > last; }));
 }
 
-bool hasStakes(int letters) {
-    return letters >= backend::minLetters && letters <= backend::maxLetters;
-}
-
 int betFor(int letters) {
     return bets.at(letters - backend::minLetters);
 }

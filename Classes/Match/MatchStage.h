@@ -38,7 +38,10 @@ struct MatchStage {
     bool isSender = false; // The player created the room.
 };
 
-// The two prices exist for these word lengths only.
-bool hasStakes(int letters);
+// In stones, for words of 4 to 7 letters.
 int betFor(int letters);
 int replayCostFor(int letters);
+
+// How a round has ended for the player. Any other result is an open round.
+constexpr int roundWon = 1;
+constexpr int roundLost = 2;

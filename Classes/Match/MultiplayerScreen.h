@@ -1,16 +1,54 @@
 #pragma once
 
-#include "AWS/BackEnd/ResultListener.h"
-#include "Core/MatchState.h"
-#include "Widgets/Screen.h"
+#include "AWS/BackEnd/Results.h"
+#include "Match/Errand.h"
+#include "Match/RoomList.h"
+#include "Widgets/InfoBar.h"
+#include "Widgets/SideMenuScreen.h"
 
-class MultiplayerScreen : public Screen {
+// The lobby, the hub of matches. It lists the player's invites and current games, carries out what their rows
+// offer, and leads to a new challenge and to the leaderboard.
+class MultiplayerScreen : public SideMenuScreen {
 public:
-    static std::unique_ptr<MultiplayerScreen> createScene() { return std::make_unique<MultiplayerScreen>(); }
-    void updateRooms() {}
-    void onGetRooms(const std::vector<backend::RoomInfo>&, const std::vector<backend::RoomInfo>&) {}
-    void onGetRoomInfo(const backend::RoomDetails&) {}
-    void onFindOpponent(const backend::Opponent&) {}
-    void onSkipMultiplayerGame(const backend::TurnResult&) {}
-    void onCloseRoom(bool, const backend::Balances&) {}
+    static std::unique_ptr<MultiplayerScreen> createScene();
+    MultiplayerScreen();
+
+    void onEntered() override { updateRooms(); }
+    void lockButtons(bool lock) override;
+    void updateRooms();
+
+    void onGetRooms(const std::vector<backend::RoomInfo>& newInvites,
+                    const std::vector<backend::RoomInfo>& newGames);
+    void onGetRoomInfo(const backend::RoomDetails& room);
+    void onSkipMultiplayerGame(const backend::TurnResult& turn);
+    void onCloseRoom(bool finished, const backend::Balances& balances);
+    void onFindOpponent(const backend::Opponent& opponent);
+    void onSendBonuses() { infoBar->refresh(); }
+    void onRequestFailed(backend::requests_enum request) override;
+
+private:
+    bool ignoresSwipes() const override { return rowAction.isPending(); }
+    void initButtonsAndLabels();
+    void initChallengesList();
+    void pressedRowButton(RoomAction action, const backend::RoomInfo& room);
+    void onRowActionFailed();
+
+    void pressedNewChallenge();
+    void createSocialGame();
+    void createEmailGame();
+    void playWithFindedUser();
+    void closePopup();
+
+    std::vector<backend::RoomInfo> invites;
+    std::vector<backend::RoomInfo> games;
+    Errand rowAction{*this, [this] { onRowActionFailed(); }};
+    int pendingRoomId = -1; // Of the last row action.
+    Errand search{*this};
+    std::string searchText;
+
+    engine::Layer* contentLayer;
+    engine::Layer* listLayer;
+    InfoBar* infoBar = nullptr;
+    engine::Button* newChallengeButton = nullptr;
+    engine::Handle<engine::Node> popup;
 };

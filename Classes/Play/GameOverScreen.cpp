@@ -152,6 +152,5 @@ void GameOverScreen::btnContinuePressed() {
     }
     const backend::BackEnd& server = backend::BackEnd::getInstance();
     SceneManager::getInstance().replaceToMatchProgression(
-        MoveDirection::Right, {game.match.opponent, game.match.round, round->bet, server.getLetters(),
-                               server.getLanguage(), round->rounds});
+        MoveDirection::Right, {round->bet, server.getLetters(), server.getLanguage(), round->rounds});
 }

@@ -26,8 +26,13 @@ std::string getFormattedCoins(int amount) {
 }
 
 InfoBar::InfoBar() {
-    const backend::Balances& owned = Singleton::getInstance().balances;
     setCascadeOpacity(true);
+    refresh();
+}
+
+void InfoBar::refresh() {
+    const backend::Balances& owned = Singleton::getInstance().balances;
+    removeAllChildren();
     addBand(*this, 0.82f, 0.9f, palette::light);
     addAid(*this, "btn_skip.png", owned.skips, 0.15f);
     addAid(*this, "btn_hint.png", owned.hints, 0.35f);
@@ -36,11 +41,6 @@ InfoBar::InfoBar() {
     addPicture(*this, "stones.png", window(0.75f, rowY))->setScale(1.25f);
     Sprite* plate = addPicture(*this, "yellowOval.png", window(0.89f, rowY));
     plate->setScale(0.3f);
-    coinsLabel = addLabel(*this, "", figures, plate->getPosition());
-    coinsLabel->setMaxWidth(0.82f * plate->getBoundingBox().width);
-    setCoins(owned.stones);
-}
-
-void InfoBar::setCoins(int amount) {
-    coinsLabel->setText(getFormattedCoins(amount));
+    addLabel(*this, getFormattedCoins(owned.stones), figures, plate->getPosition())
+        ->setMaxWidth(0.82f * plate->getBoundingBox().width);
 }

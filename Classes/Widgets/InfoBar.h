@@ -11,8 +11,6 @@ class InfoBar : public engine::Layer {
 public:
     InfoBar();
 
-    void setCoins(int amount);
-
-private:
-    engine::Label* coinsLabel;
+    // Shows what the player owns now.
+    void refresh();
 };

@@ -74,6 +74,9 @@ std::optional<HttpResponse> TestNetwork::intercept(const HttpRequest& request) {
     if (cut) {
         return HttpResponse{.error = "The network is cut"};
     }
+    if (!request.body && request.url.starts_with("http://127.0.0.1:")) {
+        return std::nullopt;
+    }
     if (!request.body) {
         const auto found = downloads.find(request.url);
         return found == downloads.end() ? HttpResponse{404} : HttpResponse{200, found->second};

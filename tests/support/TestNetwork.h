@@ -7,8 +7,8 @@
 
 namespace support {
 
-// What lies between a game and its server. It notes the requests and goes wrong on demand. Nothing but the
-// server's API is ever reached through it.
+// What lies between a game and its server. It notes the requests and goes wrong on demand. Nothing beyond
+// this computer is ever reached through it.
 class TestNetwork {
 public:
     struct Sent {
@@ -20,7 +20,7 @@ public:
     bool cut = false;
     // While set, requests reach the server but their replies wait.
     bool holding = false;
-    // What a GET of each address brings. Any other is not found.
+    // What a GET of each address brings. Any other is not found, unless it is on 127.0.0.1.
     std::map<std::string, std::string> downloads;
 
     // The next request with the action gets this answer, and the server does not see it.

@@ -1,0 +1,135 @@
+#include "Match/FriendsScreen.h"
+
+#include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
+#include "Match/LobbyPopups.h"
+#include "Match/NewChallenge.h"
+#include "Match/PlayerRow.h"
+#include "Widgets/SocialButton.h"
+#include "Widgets/TitleBar.h"
+#include "controls/ScrollView.h"
+#include "controls/TextField.h"
+#include "services/Log.h"
+
+using namespace engine;
+using backend::SocialNetwork;
+
+namespace {
+
+constexpr int longestSearch = 25;
+
+std::vector<backend::SocialId> getFriendsIds() {
+    std::vector<backend::SocialId> ids;
+    const auto append = [&ids](SocialNetwork network, const std::vector<SocialFriend>& people) {
+        for (const SocialFriend& person : people) {
+            ids.push_back({parseSocialId(person.id), network});
+        }
+    };
+    const Singleton& state = Singleton::getInstance();
+    if (!state.getFBUserName().empty()) {
+        append(SocialNetwork::Facebook, state.facebookFriends);
+    }
+    if (!state.getTwitterName().empty()) {
+        append(SocialNetwork::Twitter, state.twitterFriends);
+    }
+    return ids;
+}
+
+} // namespace
+
+std::unique_ptr<FriendsScreen> FriendsScreen::createScene() {
+    return std::make_unique<FriendsScreen>();
+}
+
+FriendsScreen::FriendsScreen() : Screen(AfterError::HomeIfOffline), friendsLayer(addLayer(*this, 1)) {
+    addBackground(*this);
+    addTitleBar(*this, text("fsTitle"));
+    addLogo(*this);
+    addBackButton(*this, [] {
+        playClick();
+        SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
+    });
+    Singleton::getInstance().logEvent("Enter the FriendsScreen");
+    Singleton::getInstance().hideAdMob(true);
+}
+
+void FriendsScreen::askForFriends() {
+    lookUp.begin([] { return backend::BackEnd::getInstance().getMultiplayerStones(getFriendsIds()); });
+}
+
+void FriendsScreen::onGetMultiplayerStones(const std::vector<backend::User>& users) {
+    if (!lookUp.end()) {
+        return;
+    }
+    logDebug("users amount = {}", users.size());
+    const Singleton& state = Singleton::getInstance();
+    friends = matchFriends(users, state.facebookFriends, state.twitterFriends);
+    friendsLayer->removeAllChildren();
+    if (friends.empty() && !reloadAfterLogin) {
+        addNobodyNotice(*friendsLayer, text("fsHaventFriends"));
+    } else {
+        initFriends();
+    }
+}
+
+void FriendsScreen::initFriends() {
+    Sprite* bar = addPicture(*friendsLayer, "white_label.png", window(0.5f, 0.85f));
+    const float barHeight = bar->getSize().height;
+    bar->stretchTo({0.9f * windowWidth(), barHeight});
+    addPicture(*friendsLayer, "purple_pixel.png", window(0.15f, 0.85f), {5, 0.9f * barHeight});
+    addPicture(*friendsLayer, "searchIcon.png", window(0.1f, 0.85f));
+
+    const TextStyle style = Lettering{Font::Italic, 70, palette::purple}.aligned(Alignment::Left);
+    auto* field = addNode<TextField>(*friendsLayer, {window(0.2f, 0.85f), anchor::left},
+                                     Size{0.72f * windowWidth(), barHeight}, style, longestSearch);
+    field->setPlaceholder(text("fsSearch"), {166, 166, 166});
+    field->setOnChange([this](const std::string& wanted) { searchFriend(wanted); });
+    searchFriend("");
+}
+
+void FriendsScreen::searchFriend(const std::string& wanted) {
+    friendList.remove();
+    friendList = friendsLayer->add<ListView>(Size{windowWidth(), 0.8f * windowHeight()});
+    std::size_t shown = 0;
+    for (const UserInfo& person : friends) {
+        if (upperCased(person.name).find(upperCased(wanted)) != std::string::npos) {
+            addFriendRow(shown++, person);
+        }
+    }
+    friendList->addRow<HeadingRow>(text("fsSocialFriends"), 100, 0.07f);
+    addLoginRow();
+}
+
+void FriendsScreen::addFriendRow(std::size_t index, const UserInfo& person) {
+    const std::string stones = std::to_string(person.stones) + text("fsStonesAmount");
+    auto* row = friendList->addRow<PlayerRow>(
+        index, PlayerRow::Content{upperCased(person.name), stones, Font::BlackItalic, person.avatarUrl});
+    const char* icon = person.network == SocialNetwork::Facebook ? "facebookRound.png" : "twitterRound.png";
+    addPicture(*row, icon, row->at(0.12f, 0.25f))->setScale(0.2f);
+    row->addAction("btn_Play1.png", text("mssPlayBtn"), 0.8f, [person] {
+        playClick();
+        logDebug("You want to challenge with {}", person.name);
+        challengeFriend(person.userId, person.name);
+    });
+}
+
+void FriendsScreen::addLoginRow() {
+    const Size size{windowWidth(), PlayerRow::height};
+    auto* row = friendList->addRow<Node>(size);
+    addPicture(*row, "gray_pixel.png", size.centre(), size);
+    const auto addLogin = [&](SocialNetwork network, float x) {
+        addNode<SocialButton>(*row, size.at(x, 0.5f), network, text("fsLogin"), 0.55f,
+                              [this, network] { pressedLogin(network); });
+    };
+    addLogin(SocialNetwork::Facebook, 0.25f);
+    addLogin(SocialNetwork::Twitter, 0.75f);
+}
+
+void FriendsScreen::pressedLogin(SocialNetwork network) {
+    playClick();
+    // The list stays meanwhile: a login that is cancelled never reports back.
+    logInForFriends(*this, network, [this] {
+        reloadAfterLogin = true;
+        askForFriends();
+    });
+}

@@ -1,0 +1,238 @@
+#include "Match/MultiplayerSettingsScreen.h"
+
+#include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
+#include "Core/Singleton.h"
+#include "Match/Avatar.h"
+#include "Match/RollingName.h"
+#include "Widgets/ButtonSpriteWithLabel.h"
+#include "Widgets/LanguageList.h"
+#include "Widgets/TitleBar.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+using namespace engine;
+using backend::BackEnd;
+
+namespace {
+
+constexpr Lettering rowLettering{Font::BlackItalic, 50, palette::cherry};
+constexpr auto rollingSchedule = "rolling";
+
+std::string invitationTo(const std::string& name) {
+    return text("mssInvitation2") + name + " ?";
+}
+
+void addRowTitle(Node& parent, const std::string& title, float y) {
+    addLabel(parent, title, rowLettering, {window(0.25f, y), anchor::right});
+}
+
+} // namespace
+
+std::unique_ptr<MultiplayerSettingsScreen> MultiplayerSettingsScreen::createScene(const MatchSetup& setup) {
+    return std::make_unique<MultiplayerSettingsScreen>(setup);
+}
+
+MultiplayerSettingsScreen::MultiplayerSettingsScreen(const MatchSetup& setup)
+    : TurnScreen(
+          setup.language, setup.letters,
+          {text("mssReplayText_1"), text("mssReplayText_2"), text("mssPlayBtn"), 55, text("mssNoInternet")},
+          0.2f),
+      rounds(setup.rounds), room(setup.existingRoom ? Room::Existing : Room::None) {
+    initButtonsAndLabels();
+    Singleton::getInstance().logEvent("Enter the Multiplayer Settings Screen");
+    Singleton::getInstance().hideAdMob(false);
+}
+
+void MultiplayerSettingsScreen::initButtonsAndLabels() {
+    contentLayer = addLayer(*this);
+    addTitleBar(*this, text("mssTitle"), 0, 0.575f);
+    addBackButton(*this, [] {
+        playClick();
+        SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
+    });
+    initInfoBar();
+    initWideRectangle();
+
+    const MatchState& match = Singleton::getInstance().match;
+    const bool searches = room == Room::None && match.opponent.empty();
+    addBand(*contentLayer, 0.22f, 0.3f, palette::light);
+    addRowTitle(*contentLayer, text("mssRound"), 0.26f);
+    addLabel(*contentLayer, searches ? "3" : fmt::format("{}/3", match.round), rowLettering,
+             window(0.35f, 0.26f));
+    if (searches) {
+        initInvitation();
+    } else {
+        initOppLabel(match.opponent, "");
+        addRoundMarks(*contentLayer, rounds, 0.26f);
+    }
+    initMainButton(searches);
+}
+
+void MultiplayerSettingsScreen::initWideRectangle() {
+    addBand(*contentLayer, 0.35f, 0.65f, palette::light);
+    addRowTitle(*contentLayer, text("mssLetters"), 0.58f);
+    for (int count = backend::minLetters; count <= backend::maxLetters; ++count) {
+        const float x = 0.4f + 0.15f * static_cast<float>(count - backend::minLetters);
+        addButton(*contentLayer, lengthPicture(count), window(x, 0.58f),
+                  [this, count] { pressedLettersNumber(count); });
+    }
+
+    addRowTitle(*contentLayer, text("mssBet"), 0.5f);
+    betLabel = addLabel(*contentLayer, std::to_string(betFor(letters)), rowLettering,
+                        {window(0.37f, 0.5f), anchor::left});
+    addPicture(*contentLayer, "stones.png", window(0.5f, 0.5f));
+
+    addRowTitle(*contentLayer, text("mssLanguage"), 0.42f);
+    auto* button = addNode<ButtonSpriteWithLabel>(*contentLayer, window(0.6f, 0.42f), "longLabel.png",
+                                                  [this] { pressedLanguage(); });
+    button->setScale(1.6f);
+    languageLabel = button->setButtonLabel(languageName(convertLanguageToPrefix(language)),
+                                           {Font::BlackItalic, 35, palette::cream});
+}
+
+void MultiplayerSettingsScreen::initInvitation() {
+    invitation = addLabel(*this, text("mssInvitation1"), {Font::BlackItalic, 70, palette::purple},
+                          window(0.5f, 0.74f));
+}
+
+void MultiplayerSettingsScreen::initOppLabel(const std::string& name, const std::string& avatar) {
+    opponentLine =
+        add<OpponentLine>(invitationTo(name), 70, avatar.empty() ? findFriendAvatar(name) : avatar);
+}
+
+void MultiplayerSettingsScreen::initMainButton(bool searches) {
+    auto* button = addNode<ButtonSpriteWithLabel>(
+        *this, window(0.5f, 0.15f), searches ? "btn_searchOpponent.png" : "btn_Play1.png",
+        [this, searches] { searches ? pressedSearchOpponent() : pressedPlay(); });
+    button->setButtonLabel(text(searches ? "mssSearchOppBtn" : "mssPlayBtn"),
+                           {Font::BlackItalic, 50, palette::cream});
+    mainButton.remove();
+    mainButton = button;
+}
+
+void MultiplayerSettingsScreen::pressedLettersNumber(int count) {
+    if (!mayChoose()) {
+        return;
+    }
+    playClick();
+    if (!canAfford(betFor(count))) {
+        showNoCoinsPanel(count);
+        return;
+    }
+    letters = count;
+    Singleton::getInstance().currentDictionary = count;
+    betLabel->setText(std::to_string(betFor(count)));
+}
+
+void MultiplayerSettingsScreen::pressedLanguage() {
+    if (!mayChoose()) {
+        return;
+    }
+    playClick();
+    const auto changeLanguage = [this](const std::string& code) {
+        language = code;
+        languageLabel->setText(languageName(convertLanguageToPrefix(code)));
+        closePopup();
+    };
+    popup = addAt<LanguageList>(10, language, changeLanguage, [this] { closePopup(); });
+}
+
+void MultiplayerSettingsScreen::closePopup() {
+    playClick();
+    popup.remove();
+}
+
+void MultiplayerSettingsScreen::showNoCoinsPanel(int count) {
+    popup = addPanel(text("mssMoreCoinsText_1") + std::to_string(count) + text("mssMoreCoinsText_2"),
+                     Font::BlackItalic, [this] { closePopup(); });
+}
+
+void MultiplayerSettingsScreen::pressedSearchOpponent() {
+    // The invitation shows until a search begins, and again when it fails.
+    if (!invitation) {
+        return;
+    }
+    playClick();
+    invitation.remove();
+    search.begin([] { return BackEnd::getInstance().getRandomPlayer("Android"); });
+}
+
+void MultiplayerSettingsScreen::onGetRandomPlayer(const backend::Opponent& opponent) {
+    if (!search.end()) {
+        return;
+    }
+    MatchState& match = Singleton::getInstance().match;
+    match.opponent = opponent.name;
+    match.opponentId = opponent.userId;
+    initOppLabel(opponent.name, opponent.avatar);
+
+    RollingName name(opponent.name, services().random);
+    opponentLine->setText(invitationTo(name.getText()));
+    schedule(rollingSchedule, [this, name](float) mutable { updateTime(name); });
+}
+
+void MultiplayerSettingsScreen::updateTime(RollingName& name) {
+    if (name.isSettled()) {
+        logDebug("random sings = {}", name.getText());
+        unschedule(rollingSchedule);
+        changeScreen();
+        return;
+    }
+    name.step();
+    opponentLine->setText(invitationTo(name.getText()));
+}
+
+void MultiplayerSettingsScreen::changeScreen() {
+    initMainButton(false);
+    // An open language list goes with the choices.
+    popup.remove();
+    contentLayer->removeAllChildren();
+    addMatchSummary(*contentLayer, {text("mssLetters"), text("mssBet"), text("mssLanguage"), "Round   1/3"},
+                    letters, language, rounds);
+}
+
+void MultiplayerSettingsScreen::pressedPlay() {
+    if (start.isPending()) {
+        return;
+    }
+    const MatchStage current = currentStage();
+    logDebug("current state = {}, isSender = {:d}", current.number, current.isSender);
+    const int charge = current.chargeFor(letters);
+    if (!canAfford(charge)) {
+        showNoCoinsPanel(letters);
+    } else if (current.offersReplay()) {
+        showReplayConfirmationPanel(charge);
+    } else {
+        startTurn(charge);
+    }
+}
+
+bool MultiplayerSettingsScreen::requestStart() {
+    BackEnd& backEnd = BackEnd::getInstance();
+    const MatchState& match = Singleton::getInstance().match;
+    if (room == Room::None) {
+        return backEnd.createRoom(match.opponentId, language, letters, match.reChallenge,
+                                  match.friendChallenge);
+    }
+    return backEnd.startMultiplayerGame(
+        match.roomId, room == Room::JustCreated ? MatchStage::first : currentStage().startedFromSetUp());
+}
+
+void MultiplayerSettingsScreen::onCreateRoom(int roomId) {
+    if (!start.isOnItsWay()) {
+        return;
+    }
+    MatchState& match = Singleton::getInstance().match;
+    match.roomId = roomId;
+    match.reChallenge = false;
+    match.friendChallenge = false;
+    // Should the start fail, the next try takes this room and makes no second one.
+    room = Room::JustCreated;
+    start.goOn(requestStart());
+}
+
+void MultiplayerSettingsScreen::onRequestFailed(backend::requests_enum request) {
+    TurnScreen::onRequestFailed(request);
+    search.fail();
+}

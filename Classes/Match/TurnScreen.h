@@ -1,0 +1,57 @@
+#pragma once
+
+#include "AWS/BackEnd/Results.h"
+#include "Match/Errand.h"
+#include "Match/MatchStage.h"
+#include "Widgets/InfoBar.h"
+#include "Widgets/PopupWindow.h"
+#include "Widgets/Screen.h"
+
+// The base of the two screens that start a turn of a match. It takes the price, sees to the dictionary, has
+// the screen send its request, and opens the play screen. The server charges only for a start that it
+// accepts, so any other outcome gives the stones back.
+class TurnScreen : public Screen {
+public:
+    void onLoadDictionary(bool ok);
+    void onStartMultiplayerGame(const backend::TurnResult& turn);
+    void onSendBonuses() { showBalances(); }
+    void onRequestFailed(backend::requests_enum request) override;
+
+protected:
+    struct Wording {
+        std::string replayOpening; // The price stands between these two.
+        std::string replayEnding;
+        std::string play;
+        float playSize;
+        std::string downloadFailed;
+    };
+
+    // News of the start shows at the fraction `statusY` of the window's height.
+    TurnScreen(std::string language, int letters, Wording wording, float statusY);
+
+    static MatchStage currentStage();
+    static bool canAfford(int price);
+    void initInfoBar();
+    // A small panel with a cross and a message, which the call-back removes.
+    PopupWindow* addPanel(const std::string& message, Font font, std::function<void()> onClose);
+    void showReplayConfirmationPanel(int cost);
+    // Does nothing while a start is pending.
+    void startTurn(int price);
+    // Runs once the dictionary is ready, and returns whether a request was sent.
+    virtual bool requestStart() = 0;
+
+    std::string language;
+    int letters;
+    Errand start{*this, [this] { refund(); }};
+
+private:
+    bool loadAndRequestStart();
+    void refund();
+    void showBalances();
+
+    Wording wording;
+    engine::Label* statusLabel;
+    InfoBar* infoBar = nullptr;
+    engine::Handle<engine::Node> replayPopup;
+    int charged = 0;
+};
