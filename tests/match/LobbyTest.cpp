@@ -1,0 +1,147 @@
+#include "MatchSteps.h"
+
+#include "Core/EntryPoints.h"
+#include "Match/MultiplayerScreen.h"
+#include "Match/MultiplayerSettingsScreen.h"
+
+#include <gmock/gmock.h>
+
+using namespace support;
+using testing::HasSubstr;
+
+namespace {
+
+class LobbyTest : public testing::Test {
+protected:
+    LobbyTest() { game.startSignedIn(); }
+
+    int inviteFromBob() {
+        const int room = bob.createRoom(game.playerId());
+        passTurn(bob, room, 1, 2);
+        return room;
+    }
+
+    GameDriver game;
+    TestPlayer bob = facebookPlayer(game.server, "Bob", 11);
+};
+
+TEST_F(LobbyTest, FindsAPlayerByNicknameOrAddressAndSaysWhenThereIsNone) {
+    for (const auto& [typed, notice] :
+         {std::pair{"Nobody", "msNoUserText"}, {"nobody@example.org", "msNoEmailText"}}) {
+        openLobby(game);
+        searchFor(game, typed);
+        EXPECT_TRUE(game.shows(game.text(notice))) << typed;
+        press(game, "btnNewChallenge.png");
+        press(game, "longLabel.png");
+        EXPECT_FALSE(game.shows(game.text(notice)) || game.shows(game.text("msRapidGameBtn")));
+    }
+    for (const char* typed : {"Bob", "Bob@example.org"}) {
+        openLobby(game);
+        searchFor(game, typed);
+        EXPECT_TRUE(game.shows("Ready to take on\nBob ?")) << typed;
+    }
+}
+
+TEST_F(LobbyTest, AChallengeThatWasGivenUpLeavesNothingToTheNext) {
+    openLobby(game);
+    searchFor(game, "Bob");
+    press(game, "btn_back.png");
+    press(game, "btnNewChallenge.png");
+    press(game, "msRapidGameBtn");
+    drawOpponent(game);
+    press(game, "mssPlayBtn");
+    EXPECT_THAT(game.network.last("create_multiplayer_game"), HasSubstr(R"("friend":0)"));
+}
+
+TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
+    TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
+    const int declined = alice.createRoom(bob.id, 5);
+    passTurn(alice, alice.createRoom(bob.id), 1, 2);
+    alice.startTurn(declined, 1);
+    inviteFromBob();
+    openLobby(game);
+    EXPECT_TRUE(hasStones(game, 700));
+
+    press(game, "btn_X.png");
+    EXPECT_FALSE(game.shows(game.text("msPlayAgainBtn")));
+    EXPECT_TRUE(hasStones(game, 800));
+    press(game, "btn_X.png");
+    EXPECT_FALSE(game.shows(game.text("msAcceptBtn")));
+    EXPECT_EQ(bob.stones(), 1000);
+
+    bob.closeRoom(declined, false);
+    cppReceivePush("Drubo7", "News");
+    game.settle();
+    EXPECT_FALSE(game.shows("Bob"));
+    EXPECT_TRUE(hasStones(game, 1000));
+}
+
+TEST_F(LobbyTest, TakesOneRowActionAtATimeEvenWhileTheListIsBeingFetched) {
+    inviteFromBob();
+    openLobby(game);
+    game.network.holding = true;
+    cppReceivePush("Drubo7", "News");
+    game.tap(game.text("msAcceptBtn"));
+    game.tap("btn_X.png");
+    game.network.holding = false;
+    EXPECT_TRUE(game.waitForScene<MultiplayerSettingsScreen>());
+    EXPECT_EQ(game.network.count("close_multiplayer_game"), 0);
+}
+
+TEST_F(LobbyTest, StaysUsableAfterAFailureAndOpensNoRoomOfAnUnknownLength) {
+    const int cancelled = inviteFromBob();
+    openLobby(game);
+    bob.closeRoom(cancelled, false);
+    press(game, "msAcceptBtn");
+    dismissError(game);
+    EXPECT_FALSE(game.shows("Bob"));
+
+    inviteFromBob();
+    openLobby(game);
+    game.network.failNext("close_multiplayer_game");
+    press(game, "btn_X.png");
+    dismissError(game);
+    for (const char* room : {R"({"letters":8,"stage":2})", R"({"letters":3,"stage":15})"}) {
+        game.network.answerNext("get_roominfo", room);
+        press(game, "msAcceptBtn");
+        dismissError(game);
+        ASSERT_TRUE(game.running<MultiplayerScreen>());
+    }
+    press(game, "msAcceptBtn");
+    EXPECT_TRUE(game.running<MultiplayerSettingsScreen>());
+}
+
+TEST_F(LobbyTest, ShowsTheFirstOfferOfEachRoomThatHasAnOpponent) {
+    const auto row = [](const char* name, int enemyId, int playTurn, int skip) {
+        return fmt::format(
+            R"({{"room_id":1,"is_your":1,"language":"en","letters":4,"seed":1,"stage":1,"avatar":"","bet":100,)"
+            R"("name":"{}","enemy_id":{},"play_turn":{},)"
+            R"("play_again":0,"waiting":0,"skip":{},"close":1,"finish":0}})",
+            name, enemyId, playTurn, skip);
+    };
+    game.network.answerNext("get_multiplayer_games",
+                            fmt::format(R"({{"games":[{},{},{}]}})", row("Gone", -1, 1, 0),
+                                        row("Both", 2, 1, 1), row("Idle", 3, 0, 0)));
+    openLobby(game);
+    EXPECT_TRUE(game.shows("Both") && game.shows("Idle") && !game.shows("Gone"));
+    EXPECT_EQ(game.find(game.text("msPlayTurnBtn")).size(), 1u);
+    EXPECT_EQ(game.find("btn_X.png").size(), 1u);
+    EXPECT_FALSE(game.shows(game.text("msSkipBtn")));
+}
+
+TEST_F(LobbyTest, FillsAfterAStartFromAPushMessage) {
+    inviteFromBob();
+    game.host.openedFromPush = true;
+    game.network.holding = true;
+    game.start();
+    game.wait(1);
+    ASSERT_TRUE(game.running<MultiplayerScreen>());
+    game.network.holding = false;
+    game.settle();
+    EXPECT_TRUE(hasStones(game, 1000));
+    EXPECT_EQ(game.find("5").size(), 2u) << "skips and hints";
+    press(game, "msAcceptBtn");
+    EXPECT_TRUE(game.shows("English"));
+}
+
+} // namespace

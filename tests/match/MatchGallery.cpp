@@ -1,0 +1,126 @@
+#include "MatchSteps.h"
+
+#include "Widgets/Layout.h"
+#include "support/Gallery.h"
+
+using namespace support;
+
+namespace {
+
+constexpr auto longName = "Maximiliane Wilhelmine von Humboldt";
+
+class MatchGallery : public GalleryTest {
+protected:
+    MatchGallery() { game.startSignedIn(); }
+
+    void openBetweenRounds(MatchStage stage, backend::RoundResults rounds, const std::string& opponent) {
+        game.state().match = {.roomId = 99,
+                              .challengeState = stage.number,
+                              .round = stage.round(),
+                              .sender = stage.isSender,
+                              .opponent = opponent};
+        game.scenes().replaceToMatchProgression({}, {800, 7, "pt", rounds});
+        game.settle();
+    }
+
+    TestPlayer bob = facebookPlayer(game.server, "Bob", 11);
+};
+
+TEST_P(MatchGallery, TheLobbyAndItsPopups) {
+    TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
+    TestPlayer other = TestPlayer::signedIn(game.server.port(), longName);
+    const auto playedRoom = [&] {
+        const int room = alice.createRoom(bob.id);
+        passTurn(alice, room, 1, 2);
+        return room;
+    };
+    const int forfeited = playedRoom();
+    bob.startTurn(forfeited, 4);
+    bob.closeRoom(forfeited, false);
+    bob.startTurn(playedRoom(), 4);
+    playedRoom();
+    alice.startTurn(alice.createRoom(bob.id), 1);
+    alice.createRoom(bob.id, 7);
+    passTurn(other, other.createRoom(alice.id), 1, 2);
+
+    openLobby(game);
+    shoot("lobby");
+    game.turnWheel(window(0.5f, 0.3f), -50);
+    game.wait(0.5f);
+    shoot("lobby-end");
+    press(game, "btnNewChallenge.png");
+    shoot("lobby-new-challenge");
+    press(game, "msSocialGameBtn");
+    shoot("lobby-login");
+    press(game, "btn_close.png");
+    game.network.failNext("find_user");
+    searchFor(game, "nobody@example.org");
+    dismissError(game);
+    shoot("lobby-search");
+    press(game, "msStartBtn");
+    shoot("lobby-no-address");
+    press(game, "longLabel.png");
+    searchFor(game, "Nobody");
+    shoot("lobby-no-nickname");
+}
+
+TEST_P(MatchGallery, TheSetUp) {
+    setServerStones(game, 500);
+    openLobby(game);
+    press(game, "btnNewChallenge.png");
+    press(game, "msRapidGameBtn");
+    shoot("set-up-search");
+    press(game, "7letters.png");
+    shoot("set-up-no-stones");
+    press(game, "btn_close.png");
+    press(game, "longLabel.png");
+    shoot("set-up-languages");
+    game.tapAt({10, 10});
+    drawOpponent(game);
+    shoot("set-up-summary");
+
+    game.state().match = {.challengeState = 7, .round = 2, .opponent = longName};
+    game.scenes().replaceToMultiplayerSettings({}, {"pt", 6, {1, 0, 0}, true});
+    game.settle();
+    press(game, "btn_Play1.png");
+    shoot("set-up-replay");
+    game.network.answerNext("start_multiplayer_game", R"({"rejected":1})");
+    press(game, "btn_Play1.png");
+    shoot("set-up-rejected");
+}
+
+TEST_P(MatchGallery, BetweenRounds) {
+    openBetweenRounds({7, false}, {2, 0, 0}, "Bob");
+    shoot("rounds-replay");
+    openBetweenRounds({10, true}, {1, 2, 0}, longName);
+    game.network.failNext("get_dictionary");
+    press(game, "btn_goNext.png");
+    dismissError(game);
+    shoot("rounds-next");
+    openBetweenRounds({16, true}, {1, 2, 2}, longName);
+    shoot("rounds-lost");
+    openBetweenRounds({15, true}, {1, 2, 1}, "Bob");
+    shoot("rounds-won");
+    press(game, "btn_share.png");
+    shoot("rounds-sharing");
+}
+
+TEST_P(MatchGallery, TheFriends) {
+    game.scenes().replaceToFriends({});
+    game.settle();
+    shoot("friends-none");
+
+    facebookPlayer(game.server, "Max", 12);
+    game.network.downloads["http://pictures/bob"] = engine::readFile(assetFolder() / "res/logo.png").value();
+    game.host.facebook = {{"10", "Alice Liddell"},
+                          {{"11", "Bob Stone", "http://pictures/bob"}, {"12", longName, ""}}};
+    game.state().loginFacebook();
+    game.settle();
+    game.scenes().replaceToFriends({});
+    game.settle();
+    shoot("friends");
+}
+
+INSTANTIATE_GALLERY(MatchGallery);
+
+} // namespace

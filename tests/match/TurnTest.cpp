@@ -1,0 +1,212 @@
+#include "MatchSteps.h"
+
+#include "Match/MultiplayerScreen.h"
+#include "Play/GameScreen.h"
+#include "services/Files.h"
+#include "support/PlayByTouch.h"
+
+#include <gmock/gmock.h>
+
+using namespace support;
+using testing::HasSubstr;
+
+namespace {
+
+// The set-up screen and the screen between rounds.
+class TurnTest : public testing::Test {
+protected:
+    TurnTest() { game.startSignedIn(); }
+
+    void challengeBob() {
+        openLobby(game);
+        searchFor(game, "Bob");
+    }
+
+    // Leaves the lobby open, with a row that offers the replay.
+    int playFirstRound() {
+        TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
+        const int room = alice.createRoom(bob.id);
+        passTurn(alice, room, 1, 2);
+        openLobby(game);
+        return room;
+    }
+
+    void openBetweenRounds(int room, MatchStage stage, backend::RoundResults rounds = {}) {
+        game.state().match = {
+            .roomId = room, .challengeState = stage.number, .sender = stage.isSender, .opponent = "Bob"};
+        game.scenes().replaceToMatchProgression({}, {100, 4, "en", rounds});
+        game.settle();
+    }
+
+    GameDriver game;
+    TestPlayer bob = TestPlayer::signedIn(game.server.port(), "Bob");
+};
+
+TEST_F(TurnTest, ALengthOrAStartThatIsTooDearChangesNothing) {
+    setServerStones(game, 99);
+    challengeBob();
+    press(game, "mssPlayBtn");
+    EXPECT_TRUE(game.showsPart("4-letter challenge"));
+    EXPECT_TRUE(hasStones(game, 99));
+
+    setServerStones(game, 200);
+    challengeBob();
+    press(game, "5letters.png");
+    press(game, "7letters.png");
+    EXPECT_TRUE(game.showsPart("7-letter challenge"));
+    press(game, "btn_close.png");
+    press(game, "mssPlayBtn");
+    EXPECT_THAT(game.network.last("create_multiplayer_game"), HasSubstr(R"("letters":5)"));
+    EXPECT_TRUE(hasStones(game, 0));
+
+    playRound(game, 1);
+    press(game, "btn_return.png");
+    EXPECT_FALSE(game.shows("btn_Play1.png"));
+}
+
+TEST_F(TurnTest, AReplayIsPaidOnceHoweverOftenItIsPressed) {
+    const int room = playFirstRound();
+    const auto confirmThrice = [this] {
+        game.network.holding = true;
+        for (int presses = 0; presses < 3; ++presses) {
+            game.tap("btn_Play1.png");
+        }
+        game.network.holding = false;
+        EXPECT_TRUE(game.waitForScene<GameScreen>());
+    };
+    press(game, "msPlayAgainBtn");
+    press(game, "mssPlayBtn");
+    press(game, "btn_close.png");
+    EXPECT_TRUE(hasStones(game, 900));
+    press(game, "mssPlayBtn");
+    confirmThrice();
+    EXPECT_TRUE(hasStones(game, 880));
+
+    openBetweenRounds(room, {3, true});
+    press(game, "btn_return.png");
+    confirmThrice();
+    EXPECT_TRUE(hasStones(game, 860));
+}
+
+TEST_F(TurnTest, AFailedStartCostsNothingAndCanBeTriedAgainInTheSameRoom) {
+    challengeBob();
+    for (const char* action : {"create_multiplayer_game", "start_multiplayer_game"}) {
+        game.network.failNext(action);
+        press(game, "mssPlayBtn");
+        dismissError(game);
+        EXPECT_TRUE(hasStones(game, 1000)) << action;
+    }
+    press(game, "6letters.png");
+    press(game, "mssPlayBtn");
+    EXPECT_TRUE(game.running<GameScreen>());
+    EXPECT_TRUE(hasStones(game, 900));
+    EXPECT_EQ(game.server.sql("SELECT letters, is_friendly FROM rooms"), (TestServer::Table{{"4", "1"}}));
+}
+
+TEST_F(TurnTest, ARejectedStartIsExplainedAndLeavesTheServersBalance) {
+    const int room = playFirstRound();
+    openBetweenRounds(room, {2, true});
+    bob.startTurn(room, 4);
+    press(game, "btn_return.png");
+    press(game, "mpsPlayBtn");
+    EXPECT_TRUE(game.shows(game.text("mssRejected")));
+    EXPECT_TRUE(hasStones(game, 900));
+
+    challengeBob();
+    setServerStones(game, 40);
+    press(game, "mssPlayBtn");
+    EXPECT_TRUE(hasStones(game, 40));
+}
+
+TEST_F(TurnTest, LeavingDuringAStartLeavesTheServersBalance) {
+    challengeBob();
+    game.network.holding = true;
+    game.tap("btn_Play1.png");
+    game.tap("btn_back.png");
+    ASSERT_TRUE(game.waitForScene<MultiplayerScreen>());
+    game.network.holding = false;
+    game.settle();
+    EXPECT_TRUE(game.shows(game.text("msPlayTurnBtn")));
+    EXPECT_TRUE(hasStones(game, 1000));
+}
+
+TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
+    challengeBob();
+    press(game, "longLabel.png");
+    game.tap("Russian");
+    game.network.failNext("get_dictionary");
+    press(game, "mssPlayBtn");
+    dismissError(game);
+    EXPECT_TRUE(game.shows(game.text("mssNoInternet")));
+
+    ASSERT_TRUE(engine::replaceFile(backend::BackEnd::getLocalDictionaryPath("ru", 4), "damaged"));
+    press(game, "mssPlayBtn");
+    dismissError(game);
+    EXPECT_TRUE(hasStones(game, 1000));
+
+    game.network.holding = true;
+    game.tap("btn_Play1.png");
+    EXPECT_TRUE(game.shows("Downloading a vocabulary on 4 letters..."));
+    game.network.holding = false;
+    EXPECT_THAT(solutions(game).at(0), testing::AnyOf("КРОТ", "КОРТ", "ЗИМА", "ЛУНА"));
+    EXPECT_TRUE(hasStones(game, 900));
+}
+
+TEST_F(TurnTest, TheRandomSearchRunsOnceAndCanBeRepeatedAfterAFailure) {
+    openLobby(game);
+    press(game, "btnNewChallenge.png");
+    press(game, "msRapidGameBtn");
+    press(game, "6letters.png");
+    game.network.failNext("get_random_player");
+    press(game, "mssSearchOppBtn");
+    dismissError(game);
+    EXPECT_TRUE(game.shows(game.text("mssInvitation1")));
+
+    game.tap("btn_searchOpponent.png");
+    game.tap("btn_searchOpponent.png");
+    game.tap("longLabel.png");
+    ASSERT_TRUE(game.waitFor("btn_Play1.png"));
+    EXPECT_EQ(game.network.count("get_random_player"), 2);
+    EXPECT_TRUE(game.shows("Ready to take on\nBob ?") && game.shows("400"));
+    EXPECT_FALSE(game.shows("4letters.png") || game.shows("Russian"));
+}
+
+TEST_F(TurnTest, EveryStageOffersItsButtonsAndAWayOut) {
+    const std::vector<std::pair<MatchStage, std::string>> cases{{{3, true}, "btn_return.png"},
+                                                                {{7, false}, "btn_return.png"},
+                                                                {{5, false}, "btn_goNext.png"},
+                                                                {{10, true}, "btn_goNext.png"},
+                                                                {{12, true}, "btn_share.png"},
+                                                                {{14, false}, "btn_share.png"},
+                                                                {{16, true}, "btn_share.png"},
+                                                                {{2, false}, ""},
+                                                                {{12, false}, ""},
+                                                                {{17, true}, ""},
+                                                                {{99, false}, ""}};
+    for (const auto& [stage, offered] : cases) {
+        openBetweenRounds(1, stage);
+        for (const std::string picture : {"btn_return.png", "btn_goNext.png", "btn_share.png"}) {
+            EXPECT_EQ(game.shows(picture), picture == offered) << stage.number << " " << picture;
+        }
+        EXPECT_TRUE(game.shows("btn_quit.png")) << stage.number;
+    }
+}
+
+TEST_F(TurnTest, SharesTheOutcomeOrHowTheMatchStands) {
+    game.state().linkFacebook({"5", "Alice"});
+    const std::vector<std::tuple<MatchStage, backend::RoundResults, std::string>> cases{
+        {{16, false}, {2, 0, 0}, "beat"},
+        {{16, true}, {1, 0, 0}, "lost to"},
+        {{12, true}, {1, 1, 0}, "beat"},
+        {{12, true}, {1, 2, 0}, "lost to"}};
+    for (const auto& [stage, rounds, verb] : cases) {
+        openBetweenRounds(1, stage, rounds);
+        game.host.calls.clear();
+        press(game, "btn_share.png");
+        press(game, "btn_facebook.png");
+        EXPECT_THAT(game.host.argumentsOf("shareFacebook"),
+                    testing::ElementsAre("I " + verb + " Bob playing Drubo7! Anyone wants to challenge me?"));
+    }
+}
+
+} // namespace
