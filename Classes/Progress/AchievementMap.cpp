@@ -77,7 +77,7 @@ void AchievementMap::addStation(Station station) {
     Button* button =
         addButton(*stationLayer, line.buttonPicture, position, [this, station] { pressedStation(station); });
     if (achievements.isRewardWaiting(station)) {
-        addPicture(*button, "achievementBadge.png", button->getSize().centre())->setScale(3);
+        addPicture(*button, "achievementBadge.png", button->getSize().centre());
         logDebug("BADGE VISIBLE: {} line, station {}", line.logName, station.number);
     }
     if (achievements.isComplete(station)) {

@@ -97,9 +97,8 @@ void BonusScreen::pressedTabSpecialBonus() {
     addPanel(*tabLayer, "aqua_pixel.png");
     addPicture(*tabLayer, "btn_hint.png", window(0.5f, 0.65f))->setScale(1.5f);
     Button* button =
-        addButton(*tabLayer, "longLabel.png", window(0.5f, 0.48f), [this] { pressedSpecialBonus(); });
-    button->setScale(2.5f);
-    addLabel(*button, text("bsSpecialBonus"), {Font::Regular, 50, palette::cream},
+        addButton(*tabLayer, "giftButton.png", window(0.5f, 0.48f), [this] { pressedSpecialBonus(); });
+    addLabel(*button, text("bsSpecialBonus"), {Font::Regular, 125, palette::cream},
              button->getSize().centre());
 }
 

@@ -29,7 +29,7 @@ std::string describePlayer(const std::string& nickname, const std::string& regis
 PlayerPanel::PlayerPanel(int playerId, Button::Callback onClose) : playerId(playerId) {
     addBackground(*this, "white_background.png")->setOpacity(125);
     panel = addPicture(*this, "panel_leaderboard.png", window(0.5f, 0.5f));
-    addButton(*panel, "btn_ClosePanel.png", at(0.1f, 0.95f), std::move(onClose))->setScale(2);
+    addButton(*panel, "btn_ClosePanel.png", at(0.1f, 0.95f), std::move(onClose));
     initStatisticImages();
 }
 
@@ -86,7 +86,8 @@ void PlayerPanel::initStatisticDiagram(const backend::CountsByLength& guessed) {
 
 void PlayerPanel::drawStatisticDiagram(const backend::CountsByLength& guessed) {
     switchView(wordsTabX);
-    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.2f * panel->getSize().width, guessed);
+    // Small enough for the hands round it to stay on the page.
+    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.165f * panel->getSize().width, guessed);
 }
 
 void PlayerPanel::switchView(float tabX) {

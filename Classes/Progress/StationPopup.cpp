@@ -45,13 +45,15 @@ StationPopup::StationPopup(Station station, Callback onCollect, Callback onClose
 
 void StationPopup::addTexts(Station station) {
     const float left = Singleton::getInstance().device == devices::Tablet ? 0.15f * 1.35f : 0.15f;
-    const auto addText = [&](const std::string& content, float y) {
-        addLabel(*this, content, {Font::Regular, 45, palette::cream}, {across(left, y), anchor::left});
-    };
-    addText(text(MetroLine::of(station.line).nameKey), 0.87f);
+    constexpr Lettering lettering{Font::Regular, 45, palette::cream};
+    addLabel(*this, text(MetroLine::of(station.line).nameKey), lettering,
+             {across(left, 0.87f), anchor::left});
     addPicture(*this, "divider.png", at(0.5f, 0.8f));
-    addText(text(stationKey("asStationName", station)), 0.7f);
-    addText(describeGoal(station), 0.6f);
+    const Label* name = addLabel(*this, text(stationKey("asStationName", station)), lettering,
+                                 {across(left, 0.7f), anchor::left});
+    // A second line grows downwards, away from the name.
+    addLabel(*this, describeGoal(station), lettering,
+             {across(left, 0.6f) + name->getSize().at(0, 0.5f), anchor::topLeft});
 }
 
 void StationPopup::addReward(int stones) {

@@ -121,6 +121,6 @@ void StatisticsTab::showFigures() {
     addValueRow(*figureLayer, "asGameTime", figures.time, 0.3f);
     addValueRow(*figureLayer, "asAvgTime", record ? figures.timePerWord : "0\"0", 0.25f);
     if (record && subTabTable[chosenTab].hasChart) {
-        addNode<PieChart>(*figureLayer, window(0.5f, 0.47f), 0.12f * windowHeight(), figures.guessed);
+        addNode<PieChart>(*figureLayer, window(0.5f, 0.47f), 0.1f * windowHeight(), figures.guessed);
     }
 }
