@@ -10,6 +10,7 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
+#include <algorithm>
 #include <utility>
 
 using namespace engine;
@@ -182,7 +183,11 @@ Layer& BonusScreen::startNotice(float seconds) {
 }
 
 void BonusScreen::showNotice(const std::string& message) {
-    addLabel(startNotice(2), message, {Font::Regular, 50, palette::cherry}, window(0.5f, 0.3f));
+    // In a low window the cards reach down over the usual place.
+    constexpr float clearance = 90;
+    Vec2 position = window(0.5f, 0.3f);
+    position.y = std::min(position.y, tabLayer->getChildren().back()->getBoundingBox().y - clearance);
+    addLabel(startNotice(2), message, {Font::Regular, 50, palette::cherry}, position);
 }
 
 void BonusScreen::showGift(const char* picture, const std::string& message) {
