@@ -59,7 +59,7 @@ void GameScreen::onSendGame(const backend::GameCounters& counters) {
 void GameScreen::setAchievements(const backend::GameCounters& counters) {
     Singleton& game = Singleton::getInstance();
     Label* news = addLabel(*this, text("gsGotAchievement"), {Font::BlackItalic, 100, palette::aqua},
-                           {window(0.5f, 0.76f), 9});
+                           window(0.5f, 0.76f));
     news->setOpacity(0);
     const std::vector<StationCounter> reached{
         {achievements_enum::GameTimeX, static_cast<int>(summary.duration)},
