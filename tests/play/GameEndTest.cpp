@@ -1,0 +1,214 @@
+#include "Home/HomeScreen.h"
+#include "Match/MatchProgressionScreen.h"
+#include "play/Player.h"
+#include "support/TestPlayer.h"
+
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class GameEnd : public testing::Test {
+protected:
+    void confirmQuitting() {
+        game.use("quit");
+        game.tap("Yes");
+    }
+
+    // The result screen opens with its first request still out.
+    void finishWithASlowServer() {
+        confirmQuitting();
+        game.wait(1);
+        game.network.holding = true;
+        ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    }
+
+    void expectTheResultToStay() {
+        ASSERT_TRUE(game.waitForScene<GameOverScreen>(3));
+        game.wait(2);
+        EXPECT_TRUE(game.running<GameOverScreen>());
+        EXPECT_TRUE(game.shows("FISH"));
+        EXPECT_EQ(game.timesHeard("Noooo"), 1);
+    }
+
+    Player game{withWords({"FISH: An animal with gills."})};
+};
+
+class SingleGameEnd : public GameEnd {
+protected:
+    SingleGameEnd() { game.startGame(); }
+};
+
+TEST_F(SingleGameEnd, OfflineNothingIsSentAndTheStonesAreStillPaid) {
+    const int stones = game.state().balances.stones;
+    findWords(game, 5);
+    game.setOffline(true);
+    game.network.sent.clear();
+    confirmQuitting();
+    expectTheResultToStay();
+    EXPECT_THAT(game.network.actions(), testing::IsEmpty());
+    EXPECT_EQ(game.state().balances.stones, stones + 10);
+    EXPECT_EQ(game.state().achievements.badgeAmount, 0);
+}
+
+TEST_F(SingleGameEnd, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
+    game.network.failNext("send_game");
+    confirmQuitting();
+    game.wait(0.2f);
+    EXPECT_TRUE(game.showsServerError());
+    expectTheResultToStay();
+}
+
+TEST_F(SingleGameEnd, SoDoesAnUnreadableAnswerToTheStations) {
+    game.network.replaceNextReply("send_achievements", "{}");
+    confirmQuitting();
+    expectTheResultToStay();
+}
+
+TEST_F(SingleGameEnd, SoDoesAServerThatHasGone) {
+    game.network.cut = true;
+    confirmQuitting();
+    expectTheResultToStay();
+}
+
+TEST_F(SingleGameEnd, SoDoesAResendThatHangs) {
+    game.network.cut = true;
+    confirmQuitting();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
+    game.network.cut = false;
+    game.network.holding = true;
+    expectTheResultToStay();
+    EXPECT_TRUE(game.backEnd().isBusy());
+}
+
+TEST_F(SingleGameEnd, SoDoesARefusedUpload) {
+    game.network.holding = true;
+    ASSERT_TRUE(game.backEnd().getRandomWord());
+    confirmQuitting();
+    expectTheResultToStay();
+}
+
+TEST_F(SingleGameEnd, AStationFiresOnceUntilItsRewardIsCollected) {
+    findWords(game, 2);
+    confirmQuitting();
+    game.wait(0.2f);
+    EXPECT_TRUE(game.shows("New achievement!"));
+    EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    const int waiting = game.state().achievements.badgeAmount;
+
+    game.tap("btn_return.png");
+    findWords(game, 2);
+    confirmQuitting();
+    EXPECT_FALSE(game.waitFor("New achievement!", 3));
+    EXPECT_EQ(game.state().achievements.badgeAmount, waiting);
+    EXPECT_EQ(game.network.count("send_achievements"), 4);
+    game.tap("btn_quit.png");
+    EXPECT_TRUE(game.waitForScene<HomeScreen>());
+}
+
+TEST_F(SingleGameEnd, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneStone) {
+    const int stones = game.serverBalances().stones;
+    finishWithASlowServer();
+    game.tap("btn_find.png");
+    game.tap("btn_find.png");
+    game.network.holding = false;
+    for (int look = 1; look <= 2; ++look) {
+        ASSERT_TRUE(game.waitFor("An animal with gills."));
+        EXPECT_EQ(game.network.count("get_definition"), look);
+        game.tapAt({10, 10});
+        EXPECT_FALSE(game.shows("An animal with gills."));
+        game.tap("btn_find.png");
+    }
+    EXPECT_EQ(game.serverBalances().stones, stones + 1);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
+TEST_F(SingleGameEnd, TheDefinitionButtonWorksAgainAfterARefusal) {
+    quitGame(game);
+    game.settle();
+    game.network.holding = true;
+    game.backEnd().logOut();
+    game.host.hasNetwork = false;
+    game.network.holding = false;
+    game.settle();
+    game.tap("btn_find.png");
+    game.settle();
+    ASSERT_EQ(game.network.count("send_bonuses"), 0);
+
+    game.host.hasNetwork = true;
+    game.state().login();
+    game.settle();
+    game.tap("btn_find.png");
+    EXPECT_TRUE(game.waitFor("An animal with gills."));
+    EXPECT_EQ(game.network.count("send_bonuses"), 1);
+}
+
+// The player has begun the first round of a match against Bob.
+class RoundEnd : public GameEnd {
+protected:
+    RoundEnd() {
+        TestPlayer self = TestPlayer::signedIn(game.server.port(), game.host.player);
+        MatchState& match = game.state().match;
+        match.multiplayer = true;
+        match.opponent = "Bob";
+        match.round = 1;
+        match.roomId = self.createRoom(TestPlayer::signedIn(game.server.port(), "Bob").id);
+        match.seed = self.startTurn(match.roomId, 1).number("seed");
+        game.own(3, 3, 3);
+        game.startGame();
+        game.network.sent.clear();
+    }
+
+    template <typename Scene>
+    void expectContinueToLeadTo() {
+        ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+        game.settle();
+        game.tap("Continue");
+        EXPECT_TRUE(game.waitForScene<Scene>(2));
+    }
+};
+
+TEST_F(RoundEnd, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
+    game.use("solve");
+    findWords(game, 4);
+    finishWithASlowServer();
+    EXPECT_FALSE(game.shows("btn_share.png"));
+    game.tap("Continue");
+    game.wait(1);
+    game.network.holding = false;
+    game.settle();
+    EXPECT_THAT(game.network.actions(), ElementsAre("send_achievements", "get_roominfo",
+                                                    "send_multiplayer_game", "send_achievements"));
+    EXPECT_EQ(game.server.sql("SELECT score, is_round FROM games"), (TestServer::Table{{"80", "1"}}));
+    EXPECT_EQ(game.server.number("SELECT stage FROM rooms"), 2);
+    EXPECT_EQ(game.state().match.challengeState, 2);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+    expectContinueToLeadTo<MatchProgressionScreen>();
+}
+
+TEST_F(RoundEnd, TheUploadWaitsForAnEarlierRequest) {
+    game.network.holding = true;
+    ASSERT_TRUE(game.backEnd().getRandomWord());
+    quitGame(game);
+    game.wait(1);
+    game.network.holding = false;
+    expectContinueToLeadTo<MatchProgressionScreen>();
+}
+
+TEST_F(RoundEnd, ARejectedRoundLeadsHome) {
+    game.network.answerNext("send_multiplayer_game", R"({"rejected":true,"stage":2})");
+    confirmQuitting();
+    expectContinueToLeadTo<HomeScreen>();
+}
+
+TEST_F(RoundEnd, ContinueComesBackAfterAReplyOfNoUse) {
+    game.network.replaceNextReply("send_multiplayer_game",
+                                  R"({"action":"send_multiplayer_game","errors":[]})");
+    confirmQuitting();
+    expectContinueToLeadTo<HomeScreen>();
+}
+
+} // namespace
