@@ -87,16 +87,18 @@ TEST_F(StartTest, AFailedLoginStillLeadsToTheDictionariesAndAGame) {
     expectAGameToOpen();
 }
 
-TEST_F(StartTest, APushMessageOpensTheLobbyAndALaterOneShowsADialog) {
+TEST_F(StartTest, APushMessageOpensTheLobbyWhichAsksForItsRoomsOnceSignedIn) {
     game.host.openedFromPush = true;
     game.start();
     EXPECT_TRUE(game.running<MultiplayerScreen>());
     EXPECT_FALSE(game.state().pushReceived);
     game.settle();
+    EXPECT_EQ(game.network.count("get_multiplayer_games"), 1);
 
     cppReceivePush("Your turn", "Bob has played");
     game.settle();
     EXPECT_THAT(game.getDialogs(), ElementsAre(Pair("Your turn", "Bob has played")));
+    EXPECT_EQ(game.network.count("get_multiplayer_games"), 2);
 }
 
 TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePlayerIn) {
@@ -108,6 +110,7 @@ TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePl
     game.start();
     ASSERT_TRUE(game.waitFor(game.text("gsQuitYes")));
     game.tap(game.text("gsQuitYes"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.getAudio().music == "HOME.ogg"; }));
 
     expectAGameToOpen();
     EXPECT_GT(game.state().balances.stones, 0);

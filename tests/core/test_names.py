@@ -14,8 +14,8 @@ SOURCES, ASSETS = (Path(argument) for argument in sys.argv[1:3])
 
 DEVICE_FOLDERS = ("iPhone5Backs", "backs3x5", "iPadBacks")
 LANGUAGES = ("en", "fr", "it", "ru")
-# A comment, a character or a string, and whether that is all that text() is given.
-TOKEN = re.compile(r"""//.*|'(?:\\.|[^'\\\n])'|(?P<call>\btext\()?"(?P<text>(?:\\.|[^"\\\n])*)"(?P<end>\))?""")
+# A comment, a character or a string, with the call of text() around it or the plus sign before it.
+TOKEN = re.compile(r"""//.*|'(?:\\.|[^'\\\n])'|(?P<call>\btext\()?(?P<joined>\+\s*)?"(?P<text>(?:\\.|[^"\\\n])*)"(?P<end>\))?""")
 FIELD = re.compile(r"\{[^}]*\}")
 FILE_NAME = re.compile(r"(?!_)[\w{}:/-]+\.(png|plist|ogg|mp3|ttf)")
 TEXT_KEY = re.compile(r"(as|bs|c|cs|fs|gs|gos|hs|ls|mps|ms|mss|pie|sm|ss|ts)[A-Z0-9{][\w{}]+")
@@ -24,8 +24,8 @@ TEXT_KEY = re.compile(r"(as|bs|c|cs|fs|gs|gos|hs|ls|mps|ms|mss|pie|sm|ss|ts)[A-Z
 def missing(form, names):
     """Lists the string literals of this form that match none of the names.
 
-    A format's field stands for any text. A literal that is not looked up as it stands may be a stem, to which
-    the code adds a number.
+    A format's field stands for any text, and so does whatever a literal is joined on to. A literal that is not
+    looked up as it stands may be a stem, to which the code adds a number.
     """
     unknown = []
     checked = 0
@@ -36,7 +36,8 @@ def missing(form, names):
                 continue
             checked += 1
             ending = "" if token["call"] and token["end"] else r"[\d_]*"
-            pattern = ".+".join(map(re.escape, FIELD.split(literal))) + ending
+            start = ".*" if token["joined"] else ""
+            pattern = start + ".+".join(map(re.escape, FIELD.split(literal))) + ending
             if not any(re.fullmatch(pattern, name) for name in names):
                 unknown.append(f"{source.name}: {literal}")
     assert checked, f"{SOURCES} names nothing like {form.pattern}"
