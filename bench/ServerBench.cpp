@@ -1,5 +1,5 @@
-#include "ServerBench.h"
-
+#include "Measures.h"
+#include "Sections.h"
 #include "ServerClient.h"
 #include "Wire/Names.h"
 #include "protocol/Secrets.h"
@@ -7,14 +7,10 @@
 #include "support/ServerProgram.h"
 #include "support/TestServer.h"
 
-#include <algorithm>
-#include <fstream>
 #include <future>
 
 namespace bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int fewPlayers = 1'000;
 constexpr int manyPlayers = 100'000;
@@ -55,24 +51,6 @@ struct Measurement {
     double requestsPerSecond = 0;
     double peakMegabytes = 0;
 };
-
-double percentile(std::vector<double> values, std::size_t percent) {
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() * percent / 100);
-}
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double peakMegabytes(pid_t process) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    double kibibytes = 0;
-    status >> kibibytes;
-    return kibibytes * 1024 / 1e6;
-}
 
 Population populate(const support::TestServer& server, int players) {
     const auto englishList = [&](const char* value) {

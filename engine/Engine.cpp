@@ -1,5 +1,7 @@
 #include "Engine.h"
 
+#include "services/Log.h"
+
 #include <algorithm>
 #include <cassert>
 #include <chrono>
@@ -59,6 +61,8 @@ void Engine::launch(Application& launched) {
 }
 
 void Engine::run() {
+    makeFrame(0);
+    logDebug("the first frame is showing");
     for (auto previous = Clock::now(); !ended;) {
         const auto now = Clock::now();
         makeFrame(std::chrono::duration<float>(now - previous).count());

@@ -83,11 +83,24 @@ std::filesystem::path assetFolder() {
 void RecordingAudio::playEffect(const std::string& file) {
     services().files.findAsset(file);
     effects.push_back(file);
+    if (loudspeaker) {
+        loudspeaker->playEffect(file);
+    }
 }
 
 void RecordingAudio::playMusic(const std::string& file) {
     services().files.findAsset(file);
     music = file;
+    if (loudspeaker) {
+        loudspeaker->playMusic(file);
+    }
+}
+
+void RecordingAudio::stopMusic() {
+    music.clear();
+    if (loudspeaker) {
+        loudspeaker->stopMusic();
+    }
 }
 
 Driver::Driver(DriverSettings chosen)
@@ -142,7 +155,7 @@ void Driver::step() {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     now += frameSeconds;
-    running.update(frameSeconds);
+    makeFrame(running);
 }
 
 void Driver::wait(float seconds) {
@@ -168,7 +181,7 @@ bool Driver::waitFor(const Target& target, float seconds) {
 
 void Driver::send(InputEvent event) {
     event.position = getEngine().getView().apply(event.position);
-    getEngine().handle(event);
+    handle(getEngine(), event);
     step();
 }
 

@@ -15,7 +15,7 @@ std::filesystem::path assetFolder();
 struct RecordingAudio : engine::Audio {
     void playEffect(const std::string& file) override;
     void playMusic(const std::string& file) override;
-    void stopMusic() override { music.clear(); }
+    void stopMusic() override;
     void setMusicVolume(float volume) override { musicVolume = volume; }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
     void setPaused(bool) override {}
@@ -24,6 +24,8 @@ struct RecordingAudio : engine::Audio {
     std::string music;
     float musicVolume = 1;
     float effectsVolume = 1;
+    // If there is one, it plays the effects and the music too.
+    std::unique_ptr<engine::Audio> loudspeaker;
 };
 
 struct DriverSettings {
@@ -124,6 +126,9 @@ public:
 protected:
     // Ends the engine, if there is one, and opens a new one. The data folder, clock and language stay.
     void openEngine();
+    // All the work that the driver makes the engine do. A frame is not drawn.
+    virtual void handle(engine::Engine& running, const engine::InputEvent& event) { running.handle(event); }
+    virtual void makeFrame(engine::Engine& running) { running.update(frameSeconds); }
 
 private:
     void send(engine::InputEvent event);

@@ -1,56 +1,14 @@
 #include "support/ServerProgram.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
 #include <stdexcept>
 
 namespace support {
 
-ServerProgram::ServerProgram(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = arguments;
-    words.insert(words.begin(), DRUBO7_BUILD_FOLDER "/drubo7-server");
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-
-    std::array<int, 2> ends{};
-    if (pipe2(ends.data(), O_CLOEXEC) != 0) {
-        throw std::runtime_error("cannot make a pipe");
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
-    const int failure = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (failure != 0) {
-        close(ends[0]);
-        throw std::runtime_error("cannot run " + words[0]);
-    }
-    output = fdopen(ends[0], "r");
-}
+ServerProgram::ServerProgram(const std::vector<std::string>& arguments)
+    : Program(builtProgram("drubo7-server"), arguments) {}
 
 ServerProgram ServerProgram::onDatabase(const std::string& file) {
     return ServerProgram({"--listen", "127.0.0.1:0", "--db", file});
-}
-
-ServerProgram::~ServerProgram() {
-    if (process != 0) {
-        finish(SIGKILL);
-    }
-    std::fclose(output);
-}
-
-std::string ServerProgram::readLine() {
-    std::array<char, 1024> line{};
-    return std::fgets(line.data(), line.size(), output) ? line.data() : "";
 }
 
 int ServerProgram::readPort() {
@@ -59,17 +17,6 @@ int ServerProgram::readPort() {
         throw std::runtime_error("the server said: " + line);
     }
     return std::stoi(line.substr(line.rfind(':') + 1));
-}
-
-int ServerProgram::finish(int signal) {
-    if (process == 0) {
-        throw std::logic_error("the server has ended already");
-    }
-    kill(process, signal);
-    int status = 0;
-    waitpid(process, &status, 0);
-    process = 0;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 } // namespace support

@@ -1,0 +1,60 @@
+#include "DrawnGame.h"
+
+#include "Measures.h"
+#include "bare/BareLoop.h"
+#include "services/Log.h"
+
+#include <unistd.h>
+
+#include <thread>
+
+namespace bench {
+namespace {
+
+bool isAnotherThreadRunning() {
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        const bool isOther = thread.path().filename() != std::to_string(gettid());
+        if (isOther &&
+            engine::readFile(thread.path() / "stat").value_or("").find(") R") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+DrawnGame::DrawnGame(support::TestServer& server)
+    : GameDriver({.frame = {windowWidth, windowHeight}, .server = &server}) {
+    engine::setLogVerbose(false);
+    getAudio().loudspeaker = engine::makeAudio();
+}
+
+std::vector<DrawnGame::Frame> DrawnGame::takeFrames() {
+    network.sent.clear();
+    host.calls.clear();
+    getAudio().effects.clear();
+    return std::exchange(frames, {});
+}
+
+void DrawnGame::handle(engine::Engine& running, const engine::InputEvent& event) {
+    inputMilliseconds += millisecondsOf([&] { running.handle(event); });
+}
+
+void DrawnGame::makeFrame(engine::Engine& running) {
+    const Clock::time_point start = Clock::now();
+    running.update(frameSeconds);
+    const bool draws = frames.size() % drawingInterval == 0;
+    const bool changedPicture = draws && running.draw();
+    if (changedPicture) {
+        finishDrawing();
+    }
+    frames.push_back({std::exchange(inputMilliseconds, 0) + millisecondsSince(start), changedPicture});
+
+    // What goes on beside the frame loop gets as much time as it would in real time, if it needs it.
+    while (draws && millisecondsSince(start) < 1000 * frameSeconds && isAnotherThreadRunning()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+} // namespace bench
