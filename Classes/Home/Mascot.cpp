@@ -12,7 +12,7 @@ constexpr auto idleTimer = "idle";
 constexpr float mascotScale = 2;
 constexpr float headY = 0.58f;
 constexpr float floorY = 0.35f;
-constexpr float buttonsTravel = 0.21f;
+constexpr float buttonsTravel = 0.222f; // Takes the last line of text wholly out of the window.
 
 constexpr float frameTime = 0.05f;
 constexpr float peekAfter = 0.8f;
