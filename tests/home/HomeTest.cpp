@@ -90,7 +90,7 @@ TEST_F(HomeTest, AGameAfterACancelledChallengePressIsASingleGame) {
 
     const MatchState& match = game.state().match;
     EXPECT_FALSE(match.multiplayer);
-    EXPECT_EQ(match.challengeState, MatchState::noMatchStage);
+    EXPECT_EQ(match.challengeState, MatchStage::noMatch);
     EXPECT_EQ(match.round, 0);
     EXPECT_EQ(match.opponent, "");
 }
