@@ -128,8 +128,10 @@ TEST_F(StartTest, AGuestKeepsOneAccountAndIsRemindedOnceAWeek) {
     EXPECT_EQ(game.playerId(), guest);
 }
 
-TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsStones) {
+TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
     startWithMergeAhead(game, "Alice");
+    game.server.sql(
+        "INSERT INTO achievements SELECT id, 'game_time_x', 2, 2 FROM players WHERE stones = 5077");
     const std::string guest = game.state().getAnonymousPlayerName();
     game.wait(titleSeconds - 0.2f);
     EXPECT_FALSE(mergeOffered());
@@ -141,6 +143,7 @@ TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsStones) {
     game.tap(game.text("gsQuitYes"));
     game.waitForHome();
     EXPECT_EQ(game.state().balances.stones % 100, 77);
+    EXPECT_EQ(game.state().achievements.getAchievementStage({AchievementLines::Commuter, 1}), 2);
     EXPECT_FALSE(mergeOffered());
     EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
 }

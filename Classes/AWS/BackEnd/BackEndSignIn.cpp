@@ -126,6 +126,8 @@ bool BackEnd::migrateUser(const std::string& nickname, int userId, const std::st
     };
     const auto onReply = [this](const Reply& reply) {
         if (acceptLogin(reply)) {
+            // The home screen would take an empty list for no progress, and clear what has just been merged.
+            currentUser->achievements = reply.getAchievementsFromDataJSON();
             state->setAnonymousPlayerName("");
             finishLogin();
         }
