@@ -38,7 +38,6 @@ Vec2 beside(const Sprite& sprite, float x, float y, float widths) {
 } // namespace
 
 Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
-    setCascadeOpacity(true);
     cachingAnimations();
     const Sprite* backdrop = addPicture(*this, "aquaSquare.png", {window(0.5f, 0.765f), anchor::top},
                                         {windowWidth(), 0.425f * windowHeight()});
@@ -61,7 +60,6 @@ void Mascot::addWindow(const Rect& stageArea) {
     Node* cutOut = addNode<Node>(*this, {corner, anchor::bottomLeft},
                                  Size{stageArea.width, stageArea.height + 2 * margin});
     cutOut->setClipChildren(true);
-    cutOut->setCascadeOpacity(true);
 
     const Vec2 middle = window(0.5f, 0.637f);
     windowFrame = addPicture(*cutOut, "frame.png", {middle - corner, {0.5f, 0.708f}});
