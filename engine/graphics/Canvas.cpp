@@ -106,6 +106,11 @@ void Canvas::addConvex(std::initializer_list<Vertex> corners, const std::shared_
         cutAt(cut, &Vec2::x, clip.right(), -1, polygon);
         cutAt(polygon, &Vec2::y, clip.y, 1, cut);
         cutAt(cut, &Vec2::y, clip.top(), -1, polygon);
+        // SDL's software renderer knows a rectangle only by the diagonal from its top-left corner. As two
+        // triangles, a large picture overflows its arithmetic and is read out of bounds.
+        std::ranges::rotate(polygon, std::ranges::min_element(polygon, {}, [](const Vertex& corner) {
+                                return corner.position.x + corner.position.y;
+                            }));
     }
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
         if (list.batches.empty() || list.batches.back().bitmap != bitmap) {
