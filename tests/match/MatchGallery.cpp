@@ -45,7 +45,7 @@ TEST_P(MatchGallery, TheLobbyAndItsPopups) {
 
     openLobby(game);
     shoot("lobby");
-    game.turnWheel(window(0.5f, 0.3f), -50);
+    game.drag(window(0.3f, 0.05f), window(0.3f, 0.65f));
     game.wait(0.5f);
     shoot("lobby-end");
     press(game, "btnNewChallenge.png");
