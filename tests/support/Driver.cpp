@@ -156,6 +156,7 @@ void Driver::step() {
     }
     now += frameSeconds;
     makeFrame(running);
+    ++frameCount;
 }
 
 void Driver::wait(float seconds) {

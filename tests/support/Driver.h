@@ -76,6 +76,7 @@ public:
     [[nodiscard]] bool waitForScene(float seconds = 20) {
         return waitUntil([this] { return running<Scene>() && !engine::stage().isChangingScene(); }, seconds);
     }
+    long long getFrameCount() const { return frameCount; }
     // Moves the wall clock alone.
     void advanceClock(std::time_t seconds) { now += static_cast<double>(seconds); }
 
@@ -135,6 +136,7 @@ private:
 
     DriverSettings settings;
     double now;
+    long long frameCount = 0;
     std::string language;
     RecordingAudio* audio = nullptr;
     std::vector<std::pair<std::string, std::string>> dialogs;

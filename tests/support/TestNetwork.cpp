@@ -41,7 +41,12 @@ public:
         if (const std::optional<HttpResponse> response = network.intercept(request)) {
             arrive(*response);
         } else {
-            real->send(std::move(request), arrive);
+            real->send(request, [this, request, arrive](HttpResponse reply) {
+                if (network.tamper) {
+                    network.tamper(request, reply);
+                }
+                arrive(reply);
+            });
         }
     }
 

@@ -22,6 +22,8 @@ public:
     bool holding = false;
     // What a GET of each address brings. Any other is not found, unless it is on 127.0.0.1.
     std::map<std::string, std::string> downloads;
+    // Sees each reply of the server on its way back, and may change it.
+    std::function<void(const engine::HttpRequest&, engine::HttpResponse&)> tamper;
 
     // The next request with the action gets this answer, and the server does not see it.
     void failNext(const std::string& action, backend::ErrorCode code = backend::ErrorCode::DatabaseFailed);

@@ -1,0 +1,97 @@
+#include "journeys/BadConnection.h"
+#include "journeys/RandomPlayer.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace support {
+namespace {
+
+long long setting(const char* variable, long long fallback) {
+    const char* value = std::getenv(variable);
+    return value ? std::atoll(value) : fallback;
+}
+
+// One device: the game, the hands on it and its connection.
+struct Participant {
+    Participant(const GameSettings& settings, const backend::SocialProfile& profile,
+                const backend::SocialProfile& acquaintance)
+        : game(settings), player(game, settings.seed), connection(game, settings.seed + 1) {
+        game.host.facebook = {profile, {{acquaintance.id, acquaintance.name, acquaintance.avatar}}};
+        game.host.twitter = game.host.facebook;
+        game.network.downloads[acquaintance.avatar] = *engine::readFile(assetFolder() / "res/logo.png");
+        game.start();
+    }
+
+    void takeTurn() {
+        constexpr int movesPerTurn = 12;
+        connection.wander();
+        for (int move = 0; move < movesPerTurn; ++move) {
+            player.makeMove();
+        }
+        // The other's requests must find this one's done.
+        while (engine::services().http->isWaiting()) {
+            std::this_thread::yield();
+        }
+    }
+
+    int countGamesOpened() const {
+        const auto events = game.host.argumentsOf("logEvent");
+        return static_cast<int>(std::ranges::count_if(events, [](const std::string& event) {
+            return event.starts_with("Enter the GameScreen") ||
+                   event.starts_with("Enter the Multiplayer Game");
+        }));
+    }
+
+    GameDriver game;
+    RandomPlayer player;
+    BadConnection connection;
+};
+
+class RandomPlayTest : public testing::TestWithParam<int> {};
+
+// Two devices on one server take turns. For a long run, set DRUBO7_RANDOM_FRAMES (for each of the four cases)
+// and DRUBO7_RANDOM_SEED.
+TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached) {
+    constexpr int turnsBetweenReturns = 15;
+    const auto seed = static_cast<std::uint64_t>(1000 * setting("DRUBO7_RANDOM_SEED", 0) + 10 * GetParam());
+    const backend::SocialProfile alice{"11", "Alice", "alice@example.org", "http://example.org/alice"};
+    const backend::SocialProfile bob{"22", "Bob", "bob@example.org", "http://example.org/bob"};
+    TestServer server(smallWordLists());
+    BadConnection::audit(server);
+    Participant first({.frame = {108, 192}, .player = "Alice", .seed = seed, .server = &server}, alice, bob);
+    Participant second({.frame = {120, 160},
+                        .language = "ru",
+                        .player = GetParam() % 2 ? "Bob" : "",
+                        .seed = seed + 5,
+                        .server = &server},
+                       bob, alice);
+
+    const auto framesMade = [&] { return first.game.getFrameCount() + second.game.getFrameCount(); };
+    for (int turn = 1; framesMade() < setting("DRUBO7_RANDOM_FRAMES", 30'000) && !HasFailure(); ++turn) {
+        for (Participant* participant : {&first, &second}) {
+            participant->takeTurn();
+            if (turn % turnsBetweenReturns == 0) {
+                participant->connection.mend();
+                ASSERT_TRUE(participant->player.findWayHome())
+                    << "Stranded at " << testing::PrintToString(participant->game.texts());
+            }
+        }
+        ASSERT_GE(server.number("SELECT min(min(stones, skips, hints, solves)) FROM players"), 0);
+        ASSERT_LE(server.number("SELECT count(*) FROM games WHERE seconds > 0"),
+                  first.countGamesOpened() + second.countGamesOpened());
+    }
+    fmt::print("{} frames, {} resent requests, {} games, {} rooms; the first player's moves: {}\n",
+               framesMade(), first.connection.getResends() + second.connection.getResends(),
+               server.number("SELECT count(*) FROM games"),
+               server.number("SELECT total(seq) FROM sqlite_sequence WHERE name = 'rooms'"),
+               testing::PrintToString(first.player.getMovesByScreen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 4));
+
+} // namespace
+} // namespace support
