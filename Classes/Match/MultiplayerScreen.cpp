@@ -90,6 +90,11 @@ void MultiplayerScreen::initButtonsAndLabels() {
              newChallengeButton->getSize().centre());
 }
 
+void MultiplayerScreen::pressedSideboard() {
+    SideMenuScreen::pressedSideboard();
+    Singleton::getInstance().playBackgroundMusic(BackgroundMusic::Home);
+}
+
 void MultiplayerScreen::lockButtons(bool lock) {
     logDebug("buttons {}", lock ? "locked" : "unlocked");
     newChallengeButton->setEnabled(!lock);

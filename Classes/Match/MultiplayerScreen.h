@@ -14,6 +14,7 @@ public:
     MultiplayerScreen();
 
     void onEntered() override { updateRooms(); }
+    void pressedSideboard() override;
     void lockButtons(bool lock) override;
     void updateRooms();
 

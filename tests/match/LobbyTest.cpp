@@ -129,6 +129,26 @@ TEST_F(LobbyTest, ShowsTheFirstOfferOfEachRoomThatHasAnOpponent) {
     EXPECT_FALSE(game.shows(game.text("msSkipBtn")));
 }
 
+TEST_F(LobbyTest, TheSideMenuIgnoresASwipeDuringARowActionAndItsButtonChangesTheMusic) {
+    const auto swipeOpensMenu = [this] {
+        game.drag(window(0.05f, 0.8f), window(0.95f, 0.8f));
+        game.wait(0.5f);
+        return !game.running<MultiplayerScreen>()->isSideMenuClosed();
+    };
+    inviteFromBob();
+    openLobby(game);
+    const std::string lobbyMusic = game.getAudio().music;
+    game.network.holding = true;
+    game.tap("btn_X.png");
+    EXPECT_FALSE(swipeOpensMenu());
+    game.network.holding = false;
+    game.settle();
+    EXPECT_TRUE(swipeOpensMenu());
+    EXPECT_EQ(game.getAudio().music, lobbyMusic);
+    press(game, "btn_sidebar100x64.png");
+    EXPECT_NE(game.getAudio().music, lobbyMusic);
+}
+
 TEST_F(LobbyTest, FillsAfterAStartFromAPushMessage) {
     inviteFromBob();
     game.host.openedFromPush = true;
