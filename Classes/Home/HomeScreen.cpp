@@ -211,13 +211,21 @@ void HomeScreen::onSideMenuTouched() {
     mascot->disturb();
 }
 
+void HomeScreen::onSideMenuSwiped(bool out) {
+    if (out) {
+        mascot->stopIdleTimer();
+    } else {
+        mascot->startIdleTimer();
+    }
+}
+
 void HomeScreen::onSideMenuOpened() {
-    mascot->stopIdleTimer();
     showRandomWord();
 }
 
 void HomeScreen::onSideMenuClosing() {
     wordPanel.remove();
+    // The button may be closing what a swipe has opened.
     mascot->startIdleTimer();
 }
 

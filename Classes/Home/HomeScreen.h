@@ -40,6 +40,7 @@ private:
     void showHelpScreen();
 
     void onSideMenuTouched() override;
+    void onSideMenuSwiped(bool out) override;
     void onSideMenuOpened() override;
     void onSideMenuClosing() override;
     void showRandomWord();

@@ -33,13 +33,17 @@ struct SideMenuScreen::Habits {
     // When set, a swipe may also start on any control below this z order.
     std::optional<int> swipeZ = {};
     bool logsCover = false;
+    bool buttonPlaysHomeMusic = false;
 };
 
 const SideMenuScreen::Habits& SideMenuScreen::habitsOf(SideBoardMenu owner) {
     static constexpr Habits plain;
     static constexpr Habits bonus{.coverZ = 50, .logsCover = true};
-    static constexpr Habits lobby{
-        .buttonZ = 9, .coverZ = 8, .bannerRequests = BannerRequests::AtTheEnds, .swipeZ = 5};
+    static constexpr Habits lobby{.buttonZ = 9,
+                                  .coverZ = 8,
+                                  .bannerRequests = BannerRequests::AtTheEnds,
+                                  .swipeZ = 5,
+                                  .buttonPlaysHomeMusic = true};
     static constexpr Habits achievements{
         .buttonZ = 5, .coverZ = {}, .bannerRequests = BannerRequests::AlwaysHidden};
     switch (owner) {
@@ -59,9 +63,9 @@ void SideMenuScreen::initSideMenu(const SideMenuSetup& setup) {
     }
     Node& parent = setup.parent ? *setup.parent : *this;
     if (habits->coverZ) {
-        cover = addLayer(parent, *habits->coverZ);
-        cover->setOpacity(0);
-        addBackground(*cover, "background.png", -1);
+        coverBackground = addLayer(parent, *habits->coverZ);
+        coverBackground->setOpacity(0);
+        addBackground(*coverBackground, "background.png", -1);
     }
     btnSideboard = addButton(parent, "btn_sidebar100x64.png", {closedButtonPosition(), habits->buttonZ},
                              [this] { pressedSideboard(); });
@@ -71,9 +75,9 @@ void SideMenuScreen::initSideMenu(const SideMenuSetup& setup) {
     addAt<SwipeTracker>(
         habits->swipeZ.value_or(0),
         SwipeTracker::Callbacks{
-            .began = [this] { onTouchBegan(); },
+            .began = [this] { onTouchesBegan(); },
             .dragged = [this](Direction direction, float progress) { moveGesture(direction, progress); },
-            .ended = [this](Direction flick) { onTouchEnded(flick); }},
+            .ended = [this](Direction flick) { onTouchesEnded(flick); }},
         habits->swipeZ ? TouchListener::Kind::OneByOne : TouchListener::Kind::AllAtOnce);
 }
 
@@ -89,16 +93,19 @@ void SideMenuScreen::setSideMenuEnabled(bool value) {
 void SideMenuScreen::pressedSideboard() {
     onSideMenuTouched();
     playClick();
+    if (habits->buttonPlaysHomeMusic) {
+        Singleton::getInstance().playBackgroundMusic(BackgroundMusic::Home);
+    }
     if (sliding) {
         return;
     }
     slide(isSideMenuClosed());
     if (habits->logsCover) {
-        logDebug("blured background opacity = {}", cover->getOpacity());
+        logDebug("blured background opacity = {}", coverBackground->getOpacity());
     }
 }
 
-void SideMenuScreen::onTouchBegan() {
+void SideMenuScreen::onTouchesBegan() {
     swiping = enabled && !ignoresSwipes();
     if (!swiping) {
         return;
@@ -115,46 +122,61 @@ void SideMenuScreen::moveGesture(Direction direction, float progress) {
         return;
     }
     const bool opening = direction == Direction::Rightward;
-    const float fraction = opening ? progress : 1 - progress;
     const float current = sideBoard->getSideBoardScale();
-    if (current == (opening ? 1 : 0) || std::abs(fraction - current) >= longestDragStep) {
-        return;
+    if (current != (opening ? 1 : 0)) {
+        openFraction = opening ? progress : 1 - progress;
+        if (std::abs(openFraction - current) < longestDragStep) {
+            followFinger(opening);
+        }
     }
-    if (opening) {
-        sideBoard->updateLabels();
-    }
-    showFraction(fraction);
-    btnSidebarAnimation->animateBtnSideboard(fraction);
-    updateControls();
-    if (fraction == 0) {
-        announce(false);
-    }
-    const bool atAnEnd = fraction <= 0.01f || fraction >= 0.99f;
+    const bool atAnEnd = openFraction <= 0.01f || openFraction >= 0.99f;
     if (habits->bannerRequests == BannerRequests::AtEveryStep) {
-        requestBanner(fraction != 0);
+        requestBanner(openFraction != 0);
     } else if (habits->bannerRequests == BannerRequests::AtTheEnds && atAnEnd) {
-        requestBanner(fraction > 0.5f);
+        requestBanner(openFraction > 0.5f);
     }
 }
 
-void SideMenuScreen::onTouchEnded(Direction flick) {
+void SideMenuScreen::followFinger(bool opening) {
+    if (opening) {
+        sideBoard->updateLabels();
+    }
+    showFraction(openFraction);
+    btnSidebarAnimation->animateBtnSideboard(openFraction);
+    updateControls();
+    onSideMenuSwiped(openFraction != 0);
+    if (openFraction == 0) {
+        announce(false);
+    }
+}
+
+void SideMenuScreen::onTouchesEnded(Direction flick) {
     if (!std::exchange(swiping, false) || sliding) {
         return;
     }
     const float fraction = sideBoard->getSideBoardScale();
-    const bool open = flick == Direction::None || !enabled ? fraction >= 0.5f : flick == Direction::Rightward;
-    if (fraction != (open ? 1 : 0)) {
-        slide(open);
+    const bool snaps = flick == Direction::None || !enabled;
+    const bool open = snaps ? fraction >= 0.5f : flick == Direction::Rightward;
+    if (fraction == (open ? 1 : 0)) {
+        lockButtons(open);
+        announce(open);
         return;
     }
-    lockButtons(open);
-    announce(open);
+    // Where a swipe can start on a button, the buttons wait until they are back in their places.
+    snappingShut = snaps && !open && !habits->swipeZ;
+    swipeGesture(open);
+}
+
+void SideMenuScreen::swipeGesture(bool open) {
+    openFraction = open ? 1 : 0;
+    onSideMenuSwiped(open);
+    slide(open);
 }
 
 void SideMenuScreen::slide(bool open) {
     sliding = true;
     updateControls();
-    lockButtons(true);
+    lockButtons(!snappingShut);
     requestBanner(open);
     if (open) {
         sideBoard->updateLabels();
@@ -169,6 +191,7 @@ void SideMenuScreen::slide(bool open) {
     };
     const auto arrive = [this, open] {
         sliding = false;
+        snappingShut = false;
         updateControls();
         lockButtons(open);
     };
@@ -195,17 +218,18 @@ void SideMenuScreen::showFraction(float fraction) {
         part.node->setPosition(part.base + shift);
         part.node->setOpacity(static_cast<int>(255 - 255 * fraction));
     }
-    if (cover) {
-        cover->setPosition(shift);
-        cover->setOpacity(static_cast<int>(255 * fraction));
+    if (coverBackground) {
+        coverBackground->setPosition(shift);
+        coverBackground->setOpacity(static_cast<int>(255 * fraction));
     }
 }
 
 void SideMenuScreen::updateControls() {
     btnSideboard->setEnabled(enabled && !sliding);
-    sideBoard->unlockSideBoard(enabled && !isSideMenuClosed());
+    const bool inUse = !isSideMenuClosed() && !snappingShut;
+    sideBoard->unlockSideBoard(enabled && inUse);
     for (const SlidingNode& part : content) {
-        part.node->setTouchesPaused(!isSideMenuClosed());
+        part.node->setTouchesPaused(inUse);
     }
 }
 

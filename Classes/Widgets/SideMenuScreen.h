@@ -14,7 +14,7 @@ class BtnSidebarAnimation;
 class SideMenuScreen : public Screen {
 public:
     // Opens the closed menu or closes the open one.
-    virtual void pressedSideboard();
+    void pressedSideboard();
     // Disables or enables the screen's own buttons. They are locked while a finger may be swiping and while
     // the menu is not closed.
     virtual void lockButtons(bool lock) = 0;
@@ -41,12 +41,14 @@ protected:
     // Switches the button, the swipe and the menu's own buttons off and on together.
     void setSideMenuEnabled(bool enabled);
     // A window-sized layer that slides and fades in as the menu opens. None on the achievements screen.
-    engine::Layer* getSideMenuCover() const { return cover; }
+    engine::Layer* getSideMenuCover() const { return coverBackground; }
 
     // While this is true, no swipe starts.
     virtual bool ignoresSwipes() const { return false; }
     // A finger has come down that may swipe, or the button has been pressed.
     virtual void onSideMenuTouched() {}
+    // A finger, and not the button, has moved the menu: out, by however little, or all the way back.
+    virtual void onSideMenuSwiped(bool /*out*/) {}
     // 0.3 s after the menu has set off to open fully, unless it has turned back by then.
     virtual void onSideMenuOpened() {}
     // The menu has set off to close, or has been dragged shut.
@@ -60,9 +62,11 @@ private:
     };
 
     static const Habits& habitsOf(SideBoardMenu owner);
-    void onTouchBegan();
+    void onTouchesBegan();
     void moveGesture(Direction direction, float progress);
-    void onTouchEnded(Direction flick);
+    void followFinger(bool opening);
+    void onTouchesEnded(Direction flick);
+    void swipeGesture(bool open);
     void slide(bool open);
     void announce(bool open);
     void showFraction(float fraction);
@@ -73,10 +77,12 @@ private:
     SideBoard* sideBoard = nullptr;
     engine::Button* btnSideboard = nullptr;
     BtnSidebarAnimation* btnSidebarAnimation = nullptr;
-    engine::Layer* cover = nullptr;
+    engine::Layer* coverBackground = nullptr;
     std::vector<SlidingNode> content;
     engine::Handle<engine::Node> openingTimer; // Exists from the start of opening to the start of closing.
+    float openFraction = 1; // What the last drag or swipe asked for, even if the menu could not follow.
     bool enabled = true;
     bool swiping = false;
     bool sliding = false;
+    bool snappingShut = false; // Let go before half way: the screen takes touches again at once.
 };

@@ -214,6 +214,19 @@ TEST_F(HomeTest, TheMascotFidgetsAfterFiveSecondsAndThenEveryThree) {
     }
 }
 
+TEST_F(HomeTest, TheActWaitsBehindASideMenuThatWasSwipedOpenButNotBehindOneOpenedByItsButton) {
+    startAtHome();
+    const auto actBegins = [&] {
+        return game.waitUntil([&] { return mascotPose() == "moonwalk" || mascotPose() == "move"; }, 13);
+    };
+    game.drag(window(0.3f, 0.7f), window(0.6f, 0.7f), 0.2f);
+    EXPECT_FALSE(actBegins());
+    game.tap("btn_sidebar100x64.png");
+    game.wait(0.4f);
+    game.tap("btn_sidebar100x64.png");
+    EXPECT_TRUE(actBegins());
+}
+
 TEST_F(HomeTest, ATouchPutsTheActOffOrEndsItButNotWhileTheStageOpens) {
     startAtHome();
     game.wait(9);

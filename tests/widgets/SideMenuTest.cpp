@@ -39,16 +39,16 @@ TEST_F(SideMenuTest, TheButtonOpensAndClosesIt) {
     MenuScreen& screen = open();
     game.tap(menuButton);
     game.wait(0.15f);
-    EXPECT_NEAR(screen.openFraction(), 0.5f, 0.1f);
+    EXPECT_NEAR(screen.getFraction(), 0.5f, 0.1f);
     game.wait(0.2f);
-    EXPECT_EQ(screen.openFraction(), 1);
+    EXPECT_EQ(screen.getFraction(), 1);
     EXPECT_TRUE(screen.locked);
     EXPECT_FALSE(game.shows("Title"));
     game.tapAt(window(0.5f, 0.5f) + screen.page->getPosition());
     EXPECT_EQ(screen.taps, 0) << "the faded content must not take taps";
 
     toggleMenu();
-    EXPECT_EQ(screen.openFraction(), 0);
+    EXPECT_EQ(screen.getFraction(), 0);
     EXPECT_FALSE(screen.locked);
     game.tap("btn_Settings.png");
     EXPECT_EQ(screen.taps, 1);
@@ -84,7 +84,7 @@ TEST_F(SideMenuTest, ASwipeEndsOpenOrClosed) {
         }
         game.drag(spot(0.45f), spot(0.45f) + swipe.way * windowWidth(), swipe.seconds);
         game.wait(0.35f);
-        EXPECT_EQ(screen.openFraction(), swipe.endsOpen ? 1 : 0);
+        EXPECT_EQ(screen.getFraction(), swipe.endsOpen ? 1 : 0);
         EXPECT_EQ(screen.locked, swipe.endsOpen);
         EXPECT_EQ(!screen.events.empty() && screen.events.back() == "opened", swipe.endsOpen);
     }
@@ -97,14 +97,14 @@ TEST_F(SideMenuTest, ADragFollowsTheFingerAndTurnsRoundWithoutAJump) {
     // A mouse that wanders straight up has not turned round.
     game.moveTo(spot(0.3f) + Vec2{0, 3});
     slideFinger(0.3f, 0.59f);
-    EXPECT_NEAR(screen.openFraction(), 0.5f, 0.01f);
+    EXPECT_NEAR(screen.getFraction(), 0.5f, 0.01f);
     EXPECT_NEAR(screen.page->getPosition().x, screen.getSideBoard().getWidthSideBoard() / 2, 3);
     EXPECT_NEAR(screen.page->getOpacity(), 127, 3);
 
     slideFinger(0.59f, 0.485f);
-    EXPECT_NEAR(screen.openFraction(), 0.25f, 0.01f);
+    EXPECT_NEAR(screen.getFraction(), 0.25f, 0.01f);
     slideFinger(0.485f, 0.695f);
-    EXPECT_NEAR(screen.openFraction(), 0.75f, 0.01f);
+    EXPECT_NEAR(screen.getFraction(), 0.75f, 0.01f);
 }
 
 TEST_F(SideMenuTest, ADragThatSetsOffTheWrongWayDoesNotThrowItOpen) {
@@ -112,7 +112,27 @@ TEST_F(SideMenuTest, ADragThatSetsOffTheWrongWayDoesNotThrowItOpen) {
     game.press(spot(0.5f));
     slideFinger(0.5f, 0.45f);
     slideFinger(0.45f, 0.55f);
-    EXPECT_EQ(screen.openFraction(), 0);
+    EXPECT_EQ(screen.getFraction(), 0);
+}
+
+TEST_F(SideMenuTest, LetGoBeforeHalfWayItFreesTheScreenAtOnce) {
+    MenuScreen& screen = open();
+    game.drag(spot(0.3f), spot(0.57f), 0.6f);
+    EXPECT_FALSE(screen.locked);
+    ASSERT_GT(screen.getFraction(), 0.2f);
+    game.tap("btn_Settings.png");
+    EXPECT_EQ(screen.taps, 1);
+}
+
+TEST_F(SideMenuTest, OnlyTheLobbysButtonBringsTheHomeMusicBack) {
+    game.state().playBackgroundMusic(BackgroundMusic::Home);
+    const std::string homeMusic = game.getAudio().music;
+    for (const SideBoardMenu owner : {SideBoardMenu::Bonus, SideBoardMenu::Multiplayer}) {
+        game.state().playBackgroundMusic(BackgroundMusic::Multiplayer);
+        open(owner);
+        toggleMenu();
+        EXPECT_EQ(game.getAudio().music == homeMusic, owner == SideBoardMenu::Multiplayer);
+    }
 }
 
 TEST_F(SideMenuTest, InTheLobbyASwipeMayStartOnAButtonUnlessItIsBusy) {
@@ -133,7 +153,7 @@ TEST_F(SideMenuTest, InTheLobbyASwipeMayStartOnAButtonUnlessItIsBusy) {
     screen.busy = false;
     game.drag(button, button + Vec2{0.1f * windowWidth(), 0}, 0.2f);
     game.wait(0.35f);
-    EXPECT_EQ(screen.openFraction(), 1);
+    EXPECT_EQ(screen.getFraction(), 1);
     EXPECT_EQ(screen.taps, 1);
 }
 
@@ -167,7 +187,7 @@ TEST_F(SideMenuTest, NoFumblingLeavesItHalfOpenOrTheScreenLocked) {
                 game.release();
             }
             game.wait(0.35f);
-            const bool isOpen = screen.openFraction() == 1;
+            const bool isOpen = screen.getFraction() == 1;
             ASSERT_TRUE(isOpen || screen.isSideMenuClosed()) << "round " << round;
             ASSERT_EQ(screen.locked, isOpen) << "round " << round;
             ASSERT_EQ(screen.events.size() % 2, isOpen ? 1 : 0) << "round " << round;

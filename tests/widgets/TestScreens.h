@@ -28,7 +28,7 @@ public:
     }
 
     using SideMenuScreen::setSideMenuEnabled;
-    float openFraction() const { return getSideBoard().getSideBoardScale(); }
+    float getFraction() const { return getSideBoard().getSideBoardScale(); }
     void lockButtons(bool lock) override { locked = lock; }
 
     engine::Layer* page;
