@@ -79,7 +79,9 @@ TEST_F(ScreenTest, AnErrorAtHomeEndsTheAppOnlyWithoutAnyDictionary) {
     EXPECT_TRUE(game.running<HomeScreen>());
     EXPECT_FALSE(game.getEngine().hasEnded());
 
-    game.state().setLanguagesPrefix(Prefixes::Ru);
+    for (const int letters : {4, 5, 6}) {
+        removeDictionary(letters);
+    }
     show<PlainScreen>(game, AfterError::HomeOrQuit);
     dismissAnError();
     EXPECT_TRUE(game.getEngine().hasEnded());
