@@ -53,7 +53,7 @@ void GameOverScreen::setAchievements(const backend::RoundResult& result) {
     Label* news =
         addLabel(*this, text("gosAchievement"), {Font::BlackItalic, 65, palette::aqua}, window(0.5f, 0.96f));
     news->setOpacity(0);
-    const std::vector<StationCounter> reached{
+    const std::vector<StationCounter> values{
         {achievements_enum::UnlockAllLevels, 1}, // Every word length is open from the start.
         {achievements_enum::GuessWordX, result.counters.maxGuessedWord},
         {achievements_enum::GuessDict, result.counters.guessedPercent},
@@ -62,7 +62,7 @@ void GameOverScreen::setAchievements(const backend::RoundResult& result) {
         {achievements_enum::ChallengeFriendX, result.friendGamesCount},
         {achievements_enum::Rechallenge, result.rechallengeCount},
     };
-    awaitUpload(requests_enum::SendAchievements, reportStations(reached, *news));
+    awaitUpload(requests_enum::SendAchievements, reportStations(values, *news));
 }
 
 void GameOverScreen::onSendAchievements() {

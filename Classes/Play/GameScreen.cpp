@@ -56,7 +56,7 @@ void GameScreen::initButtonsAndLabels() {
     congratLabel =
         addLabel(*this, text("gsCongrat"), {Font::BlackItalic, 100, palette::cherry}, window(0.5f, 0.76f));
     congratLabel->setOpacity(0);
-    trail = add<SwipeTrail>();
+    particleHolder = add<SwipeTrail>();
     board = add<LetterBoard>();
     mascot = addAt<MascotFlight>(10);
 }
@@ -78,12 +78,12 @@ void GameScreen::initBottomBar() {
     const backend::Balances& stock = Singleton::getInstance().balances;
     bottomBar = addPicture(*this, "cherry_rectangle.png", {window(0.5f, 0), anchor::bottom});
     const auto onBar = [this](float x) { return Vec2{x * windowWidth(), bottomBar->getSize().height / 2}; };
-    skipButton = addNode<AidButton>(*this, onBar(0.125f), "btn_skip.png", stock.skips,
-                                    AidButton::Pulse{0.08f, 0.08f, 0.04f}, [this] { btnSkipPressed(); });
-    hintButton = addNode<AidButton>(*this, onBar(0.375f), "btn_hint.png", stock.hints,
-                                    AidButton::Pulse{0.08f, 0.08f, 0.08f}, [this] { btnHintPressed(); });
-    solveButton = addNode<AidButton>(*this, onBar(0.625f), "btn_solve.png", stock.solves,
-                                     AidButton::Pulse{0.08f, 0.04f, 0.08f}, [this] { btnSolvePressed(); });
+    skipItem = addNode<AidButton>(*this, onBar(0.125f), "btn_skip.png", stock.skips,
+                                  AidButton::Pulse{0.08f, 0.08f, 0.04f}, [this] { btnSkipPressed(); });
+    hintItem = addNode<AidButton>(*this, onBar(0.375f), "btn_hint.png", stock.hints,
+                                  AidButton::Pulse{0.08f, 0.08f, 0.08f}, [this] { btnHintPressed(); });
+    solveItem = addNode<AidButton>(*this, onBar(0.625f), "btn_solve.png", stock.solves,
+                                   AidButton::Pulse{0.08f, 0.04f, 0.08f}, [this] { btnSolvePressed(); });
     addButton(*this, "btn_reset.png", onBar(0.875f), [this] { btnResetPressed(); });
 }
 

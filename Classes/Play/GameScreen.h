@@ -106,13 +106,13 @@ private:
     backend::requests_enum awaitedReply = backend::requests_enum::None;
 
     engine::Node* bottomBar = nullptr;
-    AidButton* skipButton = nullptr;
-    AidButton* hintButton = nullptr;
-    AidButton* solveButton = nullptr;
+    AidButton* skipItem = nullptr;
+    AidButton* hintItem = nullptr;
+    AidButton* solveItem = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* congratLabel = nullptr;
     engine::Node* hands = nullptr;
-    SwipeTrail* trail = nullptr;
+    SwipeTrail* particleHolder = nullptr;
     LetterBoard* board = nullptr;
     MascotFlight* mascot = nullptr;
     Stopwatch* stopwatch = nullptr; // From the end of the start countdown.

@@ -61,7 +61,7 @@ void GameScreen::setAchievements(const backend::GameCounters& counters) {
     Label* news = addLabel(*this, text("gsGotAchievement"), {Font::BlackItalic, 100, palette::aqua},
                            window(0.5f, 0.76f));
     news->setOpacity(0);
-    const std::vector<StationCounter> reached{
+    const std::vector<StationCounter> values{
         {achievements_enum::GameTimeX, static_cast<int>(summary.duration)},
         {achievements_enum::GuessXIn45, game.wordTimes.getGuessedWordsIn45Seconds()},
         {achievements_enum::GuessWordX, counters.maxGuessedWord},
@@ -70,7 +70,7 @@ void GameScreen::setAchievements(const backend::GameCounters& counters) {
         {achievements_enum::GuessXAnagrams, counters.maxGuessedAnagram},
     };
     game.wordTimes.discardGuessedWordsIn45Seconds();
-    awaitReply(requests_enum::SendAchievements, reportStations(reached, *news));
+    awaitReply(requests_enum::SendAchievements, reportStations(values, *news));
 }
 
 void GameScreen::onSendAchievements() {

@@ -50,7 +50,7 @@ void GameScreen::onTouchesMoved(Vec2 location) {
     if (!touch || state != State::Playing) {
         return;
     }
-    trail->setPosition(location);
+    particleHolder->setPosition(location);
     if (!touch->swiping) {
         const Vec2 travelled = location - touch->start;
         touch->swiping = std::max(std::abs(travelled.x), std::abs(travelled.y)) > swipeThreshold;
@@ -60,7 +60,7 @@ void GameScreen::onTouchesMoved(Vec2 location) {
 }
 
 void GameScreen::onTouchesEnded() {
-    trail->stop();
+    particleHolder->hideParticles();
     const bool placedLetter = touch && touch->placedLetter;
     touch.reset();
     if (!placedLetter) {
@@ -78,8 +78,8 @@ void GameScreen::onTouchesEnded() {
 void GameScreen::placeLetter(int letter, Vec2 trailOrigin) {
     if (const auto slot = row.place(letter)) {
         touch->placedLetter = true;
-        trail->start(trailOrigin);
-        board->hopToSlot(letter, *slot);
+        particleHolder->initParticles(trailOrigin);
+        board->moveLetter(letter, *slot);
     }
 }
 
@@ -89,7 +89,7 @@ void GameScreen::takeBackLetter(int letter, int slot) {
     Singleton::getInstance().playSound(SoundTypes::TakeBack);
     scoring.countWrongMove();
     row.takeBack(letter);
-    board->hopHome(letter);
+    board->removeLetter(letter);
     after(LetterBoard::hopSeconds, [this] { resumePlay(); });
 }
 
@@ -115,7 +115,7 @@ bool GameScreen::spendAid(int backend::Balances::*aid, SoundTypes sound, AidButt
 }
 
 void GameScreen::btnSkipPressed() {
-    if (!spendAid(&backend::Balances::skips, SoundTypes::Skip, *skipButton)) {
+    if (!spendAid(&backend::Balances::skips, SoundTypes::Skip, *skipItem)) {
         return;
     }
     state = State::ChangingWord;
@@ -126,7 +126,7 @@ void GameScreen::btnSkipPressed() {
 }
 
 void GameScreen::btnHintPressed() {
-    if (!spendAid(&backend::Balances::hints, SoundTypes::Hint, *hintButton)) {
+    if (!spendAid(&backend::Balances::hints, SoundTypes::Hint, *hintItem)) {
         return;
     }
     state = State::Moving;
@@ -135,9 +135,9 @@ void GameScreen::btnHintPressed() {
     if (const auto move = row.hint()) {
         if (move->evicted) {
             logDebug("drubo7: some wrong letter on placeholder");
-            board->hopHome(*move->evicted);
+            board->removeLetter(*move->evicted);
         }
-        board->hopToSlot(move->letter, move->slot, move->evicted ? LetterBoard::hopSeconds : 0);
+        board->moveLetter(move->letter, move->slot, move->evicted ? LetterBoard::hopSeconds : 0);
     }
     if (row.getTarget() != formerTarget) {
         logDebug("drubo7: isWordExist! New word = {}", anagrams[row.getTarget()].text);
@@ -146,7 +146,7 @@ void GameScreen::btnHintPressed() {
 }
 
 void GameScreen::btnSolvePressed() {
-    if (!spendAid(&backend::Balances::solves, SoundTypes::Solve, *solveButton)) {
+    if (!spendAid(&backend::Balances::solves, SoundTypes::Solve, *solveItem)) {
         return;
     }
     state = State::Moving;
@@ -154,7 +154,7 @@ void GameScreen::btnSolvePressed() {
     dictionary->addSolve();
     row.solve();
     for (int letter = 0; letter < row.getSize(); ++letter) {
-        board->hopToSlot(letter, letter, LetterBoard::letterStep * letter);
+        board->moveLetter(letter, letter, LetterBoard::letterStep * letter);
     }
     after(LetterBoard::letterStep * row.getSize(), [this] { resumePlay(); });
 }
@@ -169,7 +169,7 @@ void GameScreen::btnResetPressed() {
     scoring.countWrongMove();
     float wait = 0;
     for (const int letter : row.placedFromRight()) {
-        board->hopHome(letter, wait);
+        board->removeLetter(letter, wait);
         wait += LetterBoard::hopSeconds;
     }
     row.clear();

@@ -73,7 +73,7 @@ void GameScreen::acceptWord(const backend::Word& word) {
     Singleton::getInstance().wordTimes.addGuessedWordsTime(seconds);
     setScore();
     stopwatch->stopTimer();
-    runAction(sequence(delay(0.51f), call([this] { board->scatterAll(); }), //
+    runAction(sequence(delay(0.51f), call([this] { board->takeAwayWord(); }), //
                        delay(0.7f), call([this] { startNewWord(); })));
 }
 
@@ -86,7 +86,7 @@ void GameScreen::setScore() {
     case Reward::Kind::Streak: game.playSound(SoundTypes::Wow); break;
     case Reward::Kind::PerfectStreak:
         game.playSound(SoundTypes::Jingle);
-        mascot->play();
+        mascot->showDrubbie();
         break;
     }
     if (reward.kind != Reward::Kind::Word) {
@@ -95,7 +95,7 @@ void GameScreen::setScore() {
     if (reward.skips > 0) {
         game.balances.skips += reward.skips;
         summary.aidChange.skips += reward.skips;
-        skipButton->pulseTo(game.balances.skips);
+        skipItem->pulseTo(game.balances.skips);
     }
     scoreLabel->setText(text("gsScore") + std::to_string(scoring.getScore()));
     scoreLabel->runAction(sequence(scaleTo(0.15f, 1.4f), scaleTo(0.1f, 1)));

@@ -75,12 +75,12 @@ std::vector<int> LetterBoard::lettersAt(Vec2 point) const {
     return touched;
 }
 
-void LetterBoard::hopToSlot(int letter, int slot, float wait) {
+void LetterBoard::moveLetter(int letter, int slot, float wait) {
     const float fromMiddle = slot - (std::ssize(letters) - 1) / 2.0f;
     hop(letter, wait, window(0.5f, 0.8f) + Vec2{fromMiddle * slotSpacing * letterHeight, 0}, true);
 }
 
-void LetterBoard::hopHome(int letter, float wait) {
+void LetterBoard::removeLetter(int letter, float wait) {
     hop(letter, wait, letters[letter].home, false);
 }
 
@@ -106,7 +106,7 @@ void LetterBoard::shrinkAll() {
     }
 }
 
-void LetterBoard::scatterAll() {
+void LetterBoard::takeAwayWord() {
     Random& random = services().random;
     const auto heights = [&](float least, float most) { return letterHeight * random.between(least, most); };
     for (const Letter& letter : letters) {

@@ -18,13 +18,13 @@ public:
     std::vector<int> lettersAt(engine::Vec2 point) const;
     engine::Vec2 positionOf(int letter) const { return letters[letter].label->getPosition(); }
 
-    void hopToSlot(int letter, int slot, float wait = 0);
-    void hopHome(int letter, float wait = 0);
+    void moveLetter(int letter, int slot, float wait = 0);
+    void removeLetter(int letter, float wait = 0);
 
     // The three ways for letters to leave.
     void popOut(int letter, float wait);
     void shrinkAll();
-    void scatterAll();
+    void takeAwayWord();
 
 private:
     struct Letter {

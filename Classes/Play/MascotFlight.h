@@ -9,8 +9,8 @@ class MascotFlight : public engine::Node {
 public:
     MascotFlight();
 
-    void play();
+    void showDrubbie();
 
 private:
-    std::vector<engine::SpriteFrame> frames;
+    std::vector<engine::SpriteFrame> mascotFrames;
 };

@@ -13,20 +13,20 @@ constexpr int pictureCount = 26;
 
 } // namespace
 
-void SwipeTrail::start(Vec2 origin) {
-    if (!running.empty()) {
+void SwipeTrail::initParticles(Vec2 origin) {
+    if (!particles.empty()) {
         return;
     }
     setPosition(origin);
     for (const char* colour : colours) {
         const std::string picture = fmt::format("{:02}.png", services().random.between(1, pictureCount));
-        running.push_back(add<ParticleSystem>(fmt::format("particle{}.plist", colour), picture));
+        particles.push_back(add<ParticleSystem>(fmt::format("particle{}.plist", colour), picture));
     }
 }
 
-void SwipeTrail::stop() {
-    for (ParticleSystem* particles : running) {
-        particles->finish();
+void SwipeTrail::hideParticles() {
+    for (ParticleSystem* system : particles) {
+        system->finish();
     }
-    running.clear();
+    particles.clear();
 }

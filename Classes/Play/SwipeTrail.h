@@ -7,10 +7,10 @@
 class SwipeTrail : public engine::Node {
 public:
     // Does nothing while the trail is running.
-    void start(engine::Vec2 origin);
+    void initParticles(engine::Vec2 origin);
     // What has been spilt lives out its time.
-    void stop();
+    void hideParticles();
 
 private:
-    std::vector<engine::ParticleSystem*> running;
+    std::vector<engine::ParticleSystem*> particles;
 };

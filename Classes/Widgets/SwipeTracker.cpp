@@ -28,13 +28,13 @@ bool isSideways(Vec2 way) {
 
 SwipeTracker::SwipeTracker(Callbacks callbacks, TouchListener::Kind kind) : callbacks(std::move(callbacks)) {
     addTouchListener({.kind = kind,
-                      .began = [this](Vec2 location) { onTouchBegan(location); },
-                      .moved = [this](Vec2 location) { onTouchMoved(location); },
-                      .ended = [this](Vec2 location) { onTouchEnded(location); }});
+                      .began = [this](Vec2 location) { onTouchesBegan(location); },
+                      .moved = [this](Vec2 location) { onTouchesMoved(location); },
+                      .ended = [this](Vec2 location) { onTouchesEnded(location); }});
 }
 
-void SwipeTracker::onTouchBegan(Vec2 location) {
-    direction = Direction::None;
+void SwipeTracker::onTouchesBegan(Vec2 location) {
+    swipeDirection = Direction::None;
     startPoint = location;
     firstX = location.x;
     lastX = location.x;
@@ -47,7 +47,7 @@ void SwipeTracker::onTouchBegan(Vec2 location) {
     }
 }
 
-void SwipeTracker::onTouchMoved(Vec2 location) {
+void SwipeTracker::onTouchesMoved(Vec2 location) {
     const float step = location.x - std::exchange(lastX, location.x);
     // A mouse often moves straight up or down by a pixel, which says nothing about the direction.
     if (step == 0) {
@@ -56,8 +56,8 @@ void SwipeTracker::onTouchMoved(Vec2 location) {
     furthest = std::max(furthest, std::abs(location.x - firstX));
     directionReversed = false;
     const Direction stepDirection = step > 0 ? Direction::Rightward : Direction::Leftward;
-    if (direction == Direction::None) {
-        direction = stepDirection;
+    if (swipeDirection == Direction::None) {
+        swipeDirection = stepDirection;
         return;
     }
     const Vec2 way = location - startPoint;
@@ -65,22 +65,22 @@ void SwipeTracker::onTouchMoved(Vec2 location) {
         return;
     }
     const float sign = step > 0 ? 1 : -1;
-    if (stepDirection != direction) {
+    if (stepDirection != swipeDirection) {
         startPoint.x -= sign * (minSwipeDistance() + maxSwipeDistance());
-        direction = stepDirection;
+        swipeDirection = stepDirection;
         directionReversed = true;
     } else if (const float beyondMinimum = sign * way.x - minSwipeDistance(); beyondMinimum > 0) {
-        callbacks.dragged(direction,
+        callbacks.dragged(swipeDirection,
                           std::min(beyondMinimum / (maxSwipeDistance() - minSwipeDistance()), 1.0f));
     }
 }
 
-void SwipeTracker::onTouchEnded(Vec2 location) {
+void SwipeTracker::onTouchesEnded(Vec2 location) {
     unschedule("updateTime");
     const Vec2 way = location - startPoint;
     // Turning round shifts the start point far away, which must not make a flick of a trembling tap.
     const bool travelled = std::max(furthest, std::abs(location.x - firstX)) > minSwipeDistance();
     const bool flicked = touchDuration <= flickTime && travelled && std::abs(way.x) > minSwipeDistance() &&
                          isSideways(way) && !directionReversed;
-    callbacks.ended(flicked ? direction : Direction::None);
+    callbacks.ended(flicked ? swipeDirection : Direction::None);
 }

@@ -21,12 +21,12 @@ public:
                           engine::TouchListener::Kind kind = engine::TouchListener::Kind::AllAtOnce);
 
 private:
-    void onTouchBegan(engine::Vec2 location);
-    void onTouchMoved(engine::Vec2 location);
-    void onTouchEnded(engine::Vec2 location);
+    void onTouchesBegan(engine::Vec2 location);
+    void onTouchesMoved(engine::Vec2 location);
+    void onTouchesEnded(engine::Vec2 location);
 
     Callbacks callbacks;
-    Direction direction = Direction::None;
+    Direction swipeDirection = Direction::None;
     engine::Vec2 startPoint; // Shifted whenever the finger turns round.
     float firstX = 0;
     float lastX = 0;
