@@ -43,6 +43,9 @@ void GameOverScreen::onGetRoomInfo(const backend::RoomDetails& room) {
 }
 
 void GameOverScreen::onSendMultiplayerGame(const backend::RoundResult& result) {
+    if (awaitedUpload != requests_enum::SendMultiplayerGame) {
+        return;
+    }
     round = result;
     Singleton::getInstance().match.seed = result.turn.seed;
     Singleton::getInstance().match.challengeState = result.turn.stage;

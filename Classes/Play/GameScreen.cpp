@@ -7,6 +7,7 @@
 #include "Play/MascotFlight.h"
 #include "Play/Stopwatch.h"
 #include "Play/SwipeTrail.h"
+#include "services/Log.h"
 
 #include <fmt/format.h>
 
@@ -112,6 +113,7 @@ void GameScreen::finalCountdown() {
 }
 
 void GameScreen::initStopwatch() {
+    logDebug("create timer");
     stopwatch = addNode<Stopwatch>(*this, {bottomBar->getBoundingBox().at(0.5f, 1), anchor::bottom},
                                    dictionary->getLetters(), [this] { gameOver(); });
     Singleton::getInstance().timer = stopwatch;

@@ -92,6 +92,7 @@ private:
     void setAchievements(const backend::GameCounters& counters);
     void awaitReply(backend::requests_enum request, bool sent);
     void gameOverAnimation();
+    void replaceToGameOver();
 
     std::shared_ptr<backend::D7Dictionary> dictionary;
     State state = State::StartCountdown;

@@ -24,15 +24,7 @@ void GameScreen::gameOver() {
     Singleton& game = Singleton::getInstance();
     game.stopMusic();
     stopAllActions();
-    stopwatch->stopTimer();
     dictionary->addLosing();
-
-    summary.lostWord = anagrams[row.getTarget()];
-    summary.otherAnagrams = static_cast<int>(anagrams.size()) - 1;
-    summary.score = scoring.getScore();
-    summary.aidsInGame = scoring.getAidsInGame();
-    summary.duration = stopwatch->getGameDuration();
-
     if (!game.isOnline()) {
         gameOverAnimation();
     } else if (game.match.multiplayer) {
@@ -44,9 +36,9 @@ void GameScreen::gameOver() {
 }
 
 void GameScreen::sendGame() {
-    backend::PlayedGame played{static_cast<int>(std::lround(summary.duration)), summary.score,
+    backend::PlayedGame played{static_cast<int>(std::lround(stopwatch->getGameDuration())), getScore(),
                                summary.aidChange};
-    played.change.stones = stonesFor(summary.score);
+    played.change.stones = stonesFor(getScore());
     awaitReply(requests_enum::SendGame, backend::BackEnd::getInstance().sendGame(played));
 }
 
@@ -62,7 +54,7 @@ void GameScreen::setAchievements(const backend::GameCounters& counters) {
                            window(0.5f, 0.76f));
     news->setOpacity(0);
     const std::vector<StationCounter> values{
-        {achievements_enum::GameTimeX, static_cast<int>(summary.duration)},
+        {achievements_enum::GameTimeX, static_cast<int>(stopwatch->getGameDuration())},
         {achievements_enum::GuessXIn45, game.wordTimes.getGuessedWordsIn45Seconds()},
         {achievements_enum::GuessWordX, counters.maxGuessedWord},
         {achievements_enum::GuessDict, counters.guessedPercent},
@@ -109,5 +101,14 @@ void GameScreen::gameOverAnimation() {
     GameOverScreen::addBackdrop(*curtain);
     curtain->setPosition(window(0, -1));
     curtain->runAction(easeBounceOut(moveBy(1.5f, window(0, 1))));
-    after(1.7f, [this] { SceneManager::getInstance().replaceScene(GameOverScreen::createScene(summary)); });
+    after(1.7f, [this] { replaceToGameOver(); });
+}
+
+void GameScreen::replaceToGameOver() {
+    summary.lostWord = anagrams[row.getTarget()];
+    summary.otherAnagrams = static_cast<int>(anagrams.size()) - 1;
+    summary.score = getScore();
+    summary.aidsInGame = scoring.getAidsInGame();
+    summary.duration = stopwatch->getGameDuration();
+    SceneManager::getInstance().replaceScene(GameOverScreen::createScene(summary));
 }

@@ -15,7 +15,8 @@ using namespace engine;
 
 namespace {
 
-// How far a finger may stray, along either axis, before its tap is a swipe.
+// How far a finger may stray, along either axis, before its tap is a swipe. Without that, a trembling tap
+// where two letters overlap would place both.
 constexpr float swipeThreshold = 15;
 
 } // namespace
@@ -41,7 +42,7 @@ void GameScreen::onTouchesBegan(Vec2 location) {
         }
     }
     if (!touched.empty()) {
-        logDebug("drubo7: move letter from onTouchBegan");
+        logDebug("move letter from onTouchBegan");
         placeLetter(touched.back(), board->positionOf(touched.back()));
     }
 }
@@ -85,7 +86,7 @@ void GameScreen::placeLetter(int letter, Vec2 trailOrigin) {
 
 void GameScreen::takeBackLetter(int letter, int slot) {
     state = State::Moving;
-    logDebug("drubo7: letter {} must be remove from #{} place", row.getLetters()[letter], slot);
+    logDebug("letter {} must be remove from #{} place", row.getLetters()[letter], slot);
     Singleton::getInstance().playSound(SoundTypes::TakeBack);
     scoring.countWrongMove();
     row.takeBack(letter);
@@ -132,15 +133,19 @@ void GameScreen::btnHintPressed() {
     state = State::Moving;
     dictionary->addHint();
     const int formerTarget = row.getTarget();
-    if (const auto move = row.hint()) {
+    const auto move = row.hint();
+    if (move) {
         if (move->evicted) {
-            logDebug("drubo7: some wrong letter on placeholder");
             board->removeLetter(*move->evicted);
         }
         board->moveLetter(move->letter, move->slot, move->evicted ? LetterBoard::hopSeconds : 0);
     }
-    if (row.getTarget() != formerTarget) {
-        logDebug("drubo7: isWordExist! New word = {}", anagrams[row.getTarget()].text);
+    const bool switched = row.getTarget() != formerTarget;
+    if (switched || (move && move->evicted)) {
+        logDebug("some wrong letter on placeholder");
+    }
+    if (switched) {
+        logDebug("isWordExist! New word = {}", anagrams[row.getTarget()].text);
     }
     after(0.36f, [this] { resumePlay(); });
 }

@@ -38,7 +38,7 @@ void GameScreen::initWord() {
     dictionary->setPlayed();
     const int target = services().random.between(0, static_cast<int>(anagrams.size()) - 1);
     row = LetterRow(textsOf(anagrams), target);
-    logDebug("drubo7: word: {}", anagrams[target].text);
+    logDebug("word: {}", anagrams[target].text);
 }
 
 void GameScreen::initLetters() {
@@ -72,8 +72,8 @@ void GameScreen::acceptWord(const backend::Word& word) {
     summary.guessedWords.push_back({word, seconds});
     Singleton::getInstance().wordTimes.addGuessedWordsTime(seconds);
     setScore();
-    stopwatch->stopTimer();
-    runAction(sequence(delay(0.51f), call([this] { board->takeAwayWord(); }), //
+    runAction(sequence(delay(0.01f), call([this] { stopwatch->stopTimer(); }), //
+                       delay(0.5f), call([this] { board->takeAwayWord(); }),   //
                        delay(0.7f), call([this] { startNewWord(); })));
 }
 

@@ -189,6 +189,15 @@ TEST_F(RoundEnd, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
+TEST_F(RoundEnd, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
+    game.use("quit");
+    game.tap("No");
+    game.wait(5.5f);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT seconds FROM games"), 7);
+}
+
 TEST_F(RoundEnd, TheUploadWaitsForAnEarlierRequest) {
     game.network.holding = true;
     ASSERT_TRUE(game.backEnd().getRandomWord());

@@ -85,7 +85,7 @@ protected:
     int wordsScored() {
         return game.timesHeard("Diiiin") + game.timesHeard("Wow") + game.timesHeard("jingle");
     }
-    int wordsDrawn() { return occurrences(Driver::getLog().substr(logStart), "drubo7: word: "); }
+    int wordsDrawn() { return occurrences(Driver::getLog().substr(logStart), "word: "); }
 
     Player game;
     engine::Random random;
