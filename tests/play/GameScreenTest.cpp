@@ -184,6 +184,23 @@ TEST(GameScreen, AnyAnagramScoresAndTheClockWaitsForTheNextWord) {
     EXPECT_THAT(std::vector(texts.end() - 4, texts.end()), ElementsAre("POTS", "7\"", "STOP", "3\""));
 }
 
+TEST(GameScreen, ATremblingTapBetweenTwoLettersPlacesOneAndASwipeBoth) {
+    for (const auto& [stray, placed] : {std::pair{14.0f, 1u}, {16.0f, 2u}}) {
+        Player game(withWords({"GARDEN"}));
+        game.startGame(6);
+        const std::vector<Driver::Shown> letters = freeLetters(game);
+        // The two on the right of the circle come last.
+        const engine::Vec2 upperRight = highest({letters.end() - 2, letters.end()});
+        const engine::Vec2 between = lerp(highest(letters), upperRight, 0.5f);
+        game.press(between);
+        game.moveTo(between + engine::Vec2{0, stray});
+        game.moveTo(between);
+        game.release();
+        game.wait(0.3f);
+        EXPECT_EQ(rowText(game).size(), placed);
+    }
+}
+
 TEST(GameScreen, AHintFollowsThePlayersAnagramAndThatIsTheLostWord) {
     for (const std::string word : {"STOP", "POTS"}) {
         Player game(withWords({"STOP", "POTS"}));
