@@ -33,17 +33,13 @@ struct SideMenuScreen::Habits {
     // When set, a swipe may also start on any control below this z order.
     std::optional<int> swipeZ = {};
     bool logsCover = false;
-    bool buttonPlaysHomeMusic = false;
 };
 
 const SideMenuScreen::Habits& SideMenuScreen::habitsOf(SideBoardMenu owner) {
     static constexpr Habits plain;
     static constexpr Habits bonus{.coverZ = 50, .logsCover = true};
-    static constexpr Habits lobby{.buttonZ = 9,
-                                  .coverZ = 8,
-                                  .bannerRequests = BannerRequests::AtTheEnds,
-                                  .swipeZ = 5,
-                                  .buttonPlaysHomeMusic = true};
+    static constexpr Habits lobby{
+        .buttonZ = 9, .coverZ = 8, .bannerRequests = BannerRequests::AtTheEnds, .swipeZ = 5};
     static constexpr Habits achievements{
         .buttonZ = 5, .coverZ = {}, .bannerRequests = BannerRequests::AlwaysHidden};
     switch (owner) {
@@ -93,9 +89,6 @@ void SideMenuScreen::setSideMenuEnabled(bool value) {
 void SideMenuScreen::pressedSideboard() {
     onSideMenuTouched();
     playClick();
-    if (habits->buttonPlaysHomeMusic) {
-        Singleton::getInstance().playBackgroundMusic(BackgroundMusic::Home);
-    }
     if (sliding) {
         return;
     }

@@ -14,7 +14,7 @@ class BtnSidebarAnimation;
 class SideMenuScreen : public Screen {
 public:
     // Opens the closed menu or closes the open one.
-    void pressedSideboard();
+    virtual void pressedSideboard();
     // Disables or enables the screen's own buttons. They are locked while a finger may be swiping and while
     // the menu is not closed.
     virtual void lockButtons(bool lock) = 0;

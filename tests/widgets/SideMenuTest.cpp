@@ -124,17 +124,6 @@ TEST_F(SideMenuTest, LetGoBeforeHalfWayItFreesTheScreenAtOnce) {
     EXPECT_EQ(screen.taps, 1);
 }
 
-TEST_F(SideMenuTest, OnlyTheLobbysButtonBringsTheHomeMusicBack) {
-    game.state().playBackgroundMusic(BackgroundMusic::Home);
-    const std::string homeMusic = game.getAudio().music;
-    for (const SideBoardMenu owner : {SideBoardMenu::Bonus, SideBoardMenu::Multiplayer}) {
-        game.state().playBackgroundMusic(BackgroundMusic::Multiplayer);
-        open(owner);
-        toggleMenu();
-        EXPECT_EQ(game.getAudio().music == homeMusic, owner == SideBoardMenu::Multiplayer);
-    }
-}
-
 TEST_F(SideMenuTest, InTheLobbyASwipeMayStartOnAButtonUnlessItIsBusy) {
     MenuScreen& screen = open(SideBoardMenu::Multiplayer);
     const Vec2 button = window(0.5f, 0.5f);
