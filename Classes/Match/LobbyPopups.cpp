@@ -83,9 +83,8 @@ NotFoundNotice::NotFoundNotice(bool searchedByEmail, Button::Callback onBack) : 
     addNobodyNotice(*this, text(searchedByEmail ? "msNoEmailText" : "msNoUserText"));
     auto* button =
         addNode<ButtonSpriteWithLabel>(*this, window(0.5f, 0.4f), "longLabel.png", std::move(onBack));
-    button->setScale(2.5f);
     button->setButtonLabel(text(searchedByEmail ? "msNoEmailBtn" : "msNoUserBtn"),
-                           {Font::Regular, 35, palette::cream});
+                           {Font::Regular, 87.5f, palette::cream});
 }
 
 void addNobodyNotice(Node& parent, const std::string& message) {

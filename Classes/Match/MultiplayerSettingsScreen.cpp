@@ -87,9 +87,9 @@ void MultiplayerSettingsScreen::initWideRectangle() {
     addRowTitle(*contentLayer, text("mssLanguage"), 0.42f);
     auto* button = addNode<ButtonSpriteWithLabel>(*contentLayer, window(0.6f, 0.42f), "longLabel.png",
                                                   [this] { pressedLanguage(); });
-    button->setScale(1.6f);
+    button->setScale(0.64f);
     languageLabel = button->setButtonLabel(languageName(convertLanguageToPrefix(language)),
-                                           {Font::BlackItalic, 35, palette::cream});
+                                           {Font::BlackItalic, 87.5f, palette::cream});
 }
 
 void MultiplayerSettingsScreen::initInvitation() {

@@ -98,7 +98,7 @@ void BonusScreen::pressedTabSpecialBonus() {
     addPanel(*tabLayer, "aqua_pixel.png");
     addPicture(*tabLayer, "btn_hint.png", window(0.5f, 0.65f))->setScale(1.5f);
     Button* button =
-        addButton(*tabLayer, "giftButton.png", window(0.5f, 0.48f), [this] { pressedSpecialBonus(); });
+        addButton(*tabLayer, "longLabel.png", window(0.5f, 0.48f), [this] { pressedSpecialBonus(); });
     addLabel(*button, text("bsSpecialBonus"), {Font::Regular, 125, palette::cream},
              button->getSize().centre());
 }

@@ -84,8 +84,8 @@ TEST_P(ProgressGallery, TheBonuses) {
     shootAfterTap(game.text("bsBonus2"), "bonus-bought");
     shootAfterTap(game.text("bsBonus6"), "bonus-too-dear");
     game.tap(game.text("bsSpecialTab"));
-    shootAfterTap("giftButton.png", "bonus-gift");
-    shootAfterTap("giftButton.png", "bonus-gift-taken");
+    shootAfterTap("longLabel.png", "bonus-gift");
+    shootAfterTap("longLabel.png", "bonus-gift-taken");
     game.wait(3);
     shootAfterTap(game.text("bsMessages"), "bonus-messages");
     shootAfterTap("btn_sidebar100x64.png", "bonus-menu");
