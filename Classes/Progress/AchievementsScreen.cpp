@@ -200,6 +200,9 @@ void AchievementsScreen::onApproveAchievement(int stones) {
 void AchievementsScreen::setStatisticData(const backend::GameProgress& progress) {
     logDebug("STATISTIC DATA GETTED!");
     gameProgress = progress;
+    if (statistics) {
+        statistics->updateFigures();
+    }
 }
 
 void AchievementsScreen::showStatisticPanel(statisticList list) {

@@ -19,7 +19,7 @@ std::string formatTimePerWord(std::int64_t seconds, std::int64_t words) {
 
 GameFigures::GameFigures(const backend::UserProgress& record) {
     std::ranges::transform(record.guessed, guessed.begin(), [](int count) { return std::max(count, 0); });
-    const int wordCount = std::accumulate(guessed.begin(), guessed.end(), 0);
+    const std::int64_t wordCount = std::accumulate(guessed.begin(), guessed.end(), std::int64_t{0});
     const int seconds = std::max(record.time, 0);
     score = std::to_string(std::max(record.score, 0));
     words = std::to_string(wordCount);

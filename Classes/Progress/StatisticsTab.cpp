@@ -16,6 +16,7 @@ struct SubTab {
     bool hasChart;
 };
 
+// In the order of choosedStatisticTab.
 constexpr std::array subTabTable{
     SubTab{"asOverallTab", &GameProgress::overall, true},
     SubTab{"asChallengeTab", &GameProgress::challenge, true},
@@ -71,7 +72,7 @@ StatisticsTab::StatisticsTab(const std::optional<GameProgress>& progress, const 
         ->setMaxWidth(0.8f * windowWidth());
     addPicture(*this, "cherry_pixel.png", window(0.5f, 0.72f), {0.9f * windowWidth(), 6});
     addListRows(onOpenList);
-    switchTabUnderlines(0);
+    switchTabUnderlines(choosedStatisticTab::Overall);
 }
 
 const backend::UserProgress* StatisticsTab::getRecord() const {
@@ -88,7 +89,7 @@ void StatisticsTab::addSubTabs() {
     for (std::size_t tab = 0; tab < subTabTable.size(); ++tab) {
         subTabs->addTab(text(subTabTable[tab].titleKey), {Font::Regular, 40, palette::cherry},
                         window(0.125f + 0.25f * static_cast<float>(tab), 0.81f),
-                        [this, tab] { switchTabUnderlines(tab); });
+                        [this, tab] { switchTabUnderlines(static_cast<choosedStatisticTab>(tab)); });
     }
 }
 
@@ -105,14 +106,14 @@ void StatisticsTab::addListRows(const ListCallback& onOpenList) {
     }
 }
 
-void StatisticsTab::switchTabUnderlines(std::size_t tab) {
+void StatisticsTab::switchTabUnderlines(choosedStatisticTab tab) {
     playClick();
-    chosenTab = tab;
-    subTabs->underline(tab);
-    showFigures();
+    chosenTab = static_cast<std::size_t>(tab);
+    subTabs->underline(chosenTab);
+    updateFigures();
 }
 
-void StatisticsTab::showFigures() {
+void StatisticsTab::updateFigures() {
     const backend::UserProgress* record = getRecord();
     const GameFigures figures(record ? *record : backend::UserProgress{});
     figureLayer->removeAllChildren();

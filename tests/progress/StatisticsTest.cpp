@@ -77,6 +77,17 @@ TEST_F(StatisticsTest, EachSubTabShowsItsOwnGames) {
     EXPECT_FALSE(game.shows("btn_dictionary.png"));
 }
 
+TEST_F(StatisticsTest, FiguresThatComeLateFillTheOpenSubTab) {
+    game.network.holding = true;
+    game.scenes().replaceToAchievements({});
+    game.step();
+    game.tap("Statistics");
+    game.tap("Best game");
+    EXPECT_THAT(figures(), ElementsAre("0", "0", "0\"", "0\"0"));
+    releaseReplies(game);
+    EXPECT_THAT(figures(), ElementsAre("30", "3", "70\"", "23\"20"));
+}
+
 TEST_F(StatisticsTest, ARecordThatCannotBeReadShowsZeros) {
     game.network.answerNext("get_user_gameprogress",
                             R"({"overall":{}, "challenge":{}, "best":{}, "last":{}})");
