@@ -78,7 +78,6 @@ void AchievementsScreen::onEntered() {
         whenServerIsFree([userId = user->userId] { BackEnd::getInstance().getUserGameProgress(userId); });
     } else {
         SceneManager::getInstance().showAWSError();
-        lockButtons(true);
     }
 }
 

@@ -142,7 +142,6 @@ void BonusScreen::pressedSpecialBonus() {
 bool BonusScreen::mayOrder() {
     if (!Singleton::getInstance().isOnline()) {
         SceneManager::getInstance().showAWSError();
-        lockButtons(true);
         return false;
     }
     return !ordering;

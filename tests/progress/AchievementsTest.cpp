@@ -180,15 +180,13 @@ TEST_F(AchievementsTest, ThePopupShowsTheStageAndACompleteStationOffersNothing) 
     EXPECT_FALSE(game.shows("Collect") || game.showsPart(" x "));
 }
 
-TEST_F(AchievementsTest, WithoutAPlayerItReportsTheErrorAndWorksAfterTheNextTouch) {
+TEST_F(AchievementsTest, WithoutAPlayerItReportsTheErrorAndWorksOnceThatIsClosed) {
     game.startSignedIn();
     game.setOffline(true);
     game.startAtHome();
     open();
     EXPECT_TRUE(game.showsServerError());
     tapBeside(game);
-    game.tap("Statistics");
-    EXPECT_FALSE(game.shows("Total score"));
     game.tap("Statistics");
     EXPECT_THAT(game.texts(), IsSupersetOf({"Total score", "0", "0\"", "0\"0"}));
 }

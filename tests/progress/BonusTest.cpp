@@ -54,7 +54,6 @@ protected:
         game.tap(title);
         expectOnlyAnError();
         game.setOffline(false);
-        tapBeside(game);
 
         game.network.cut = true;
         game.tap(title);
