@@ -28,12 +28,12 @@ RankingList::RankingList(const backend::LeaderboardPage& page, int offset,
 }
 
 bool RankingList::checkIfAtEnd() {
-    const bool atEnd = getBottommostRow() == pageSize - 1;
+    const bool atEnd = getBottommostItemInCurrentView() == pageSize - 1;
     return !std::exchange(wasAtEnd, atEnd) && atEnd && hasNextPage;
 }
 
 bool RankingList::checkIfAtStart() {
-    const bool atStart = getTopmostRow() == 0;
+    const bool atStart = getTopmostItemInCurrentView() == 0;
     const bool cameBack = !std::exchange(wasAtStart, atStart) && atStart;
     // A short last page cannot be scrolled away from its first row, so pulling at that row leads back too.
     const bool pulled = takePullAtTop() > pullToPreviousPage;

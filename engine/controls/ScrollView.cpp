@@ -76,11 +76,11 @@ void ListView::stack(Node& row) {
     setContentHeight(getContent().getSize().height + box.height);
 }
 
-std::optional<int> ListView::findRowNearest(float edge) const {
+std::optional<int> ListView::findClosestItem(float edge) const {
     const auto& rows = getContent().getChildren();
     const float target = getSize().height * edge - getContent().getPosition().y;
     const auto nearest = std::ranges::min_element(
-        rows, {}, [&](const auto& row) { return std::abs(row->getBoundingBox().at(0, edge).y - target); });
+        rows, {}, [&](const auto& row) { return std::abs(row->getBoundingBox().centre().y - target); });
     return nearest == rows.end() ? std::nullopt : std::optional(static_cast<int>(nearest - rows.begin()));
 }
 

@@ -53,14 +53,14 @@ public:
         return row;
     }
 
-    // The index of the row whose top edge is nearest to the view's top, or bottom edge nearest to its bottom.
-    // Nothing for an empty list.
-    std::optional<int> getTopmostRow() const { return findRowNearest(1); }
-    std::optional<int> getBottommostRow() const { return findRowNearest(0); }
+    // The index of the row whose middle is nearest to the view's top or bottom edge. Nothing for an empty
+    // list.
+    std::optional<int> getTopmostItemInCurrentView() const { return findClosestItem(1); }
+    std::optional<int> getBottommostItemInCurrentView() const { return findClosestItem(0); }
 
 private:
     void stack(Node& row);
-    std::optional<int> findRowNearest(float edge) const;
+    std::optional<int> findClosestItem(float edge) const;
 };
 
 } // namespace engine

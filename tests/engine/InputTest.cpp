@@ -108,8 +108,9 @@ TEST_F(InputTest, DraggingAListByARowScrollsCoastsAndPressesNothing) {
     EXPECT_GT(list->getScrollOffset(), 400);
 
     driver.turnWheel(middle, 100);
-    EXPECT_EQ(list->getTopmostRow(), 16);
-    EXPECT_EQ(list->getBottommostRow(), 19);
+    list->scrollBy(-80);
+    EXPECT_EQ(list->getTopmostItemInCurrentView(), 15);
+    EXPECT_EQ(list->getBottommostItemInCurrentView(), 19);
     driver.turnWheel(middle, -100);
     EXPECT_EQ(list->getScrollOffset(), 0);
 }
