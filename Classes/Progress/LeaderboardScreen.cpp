@@ -18,6 +18,9 @@ using backend::BackEnd;
 
 namespace {
 
+constexpr int pageZ = 2;
+constexpr int headerZ = 3;
+constexpr int panelZ = 200;
 constexpr float secondsBetweenPagingChecks = 0.5f;
 constexpr Color unselectedTabColor{179, 171, 157};
 
@@ -34,17 +37,17 @@ LeaderboardScreen::LeaderboardScreen() : Screen(AfterError::HomeIfOffline) {
 }
 
 void LeaderboardScreen::onEntered() {
-    pressedTab(true);
+    pressedWeekLeaderboard();
 }
 
 void LeaderboardScreen::initButtonsAndLabels() {
-    headerLayer = addLayer(*this, 3);
+    headerLayer = addLayer(*this, headerZ);
     menu = headerLayer->add<Menu>();
     addLabel(*headerLayer, text("lsTitle"), {Font::BlackItalic, 80, palette::cream}, window(0.5f, 0.95f));
     addLogo(*headerLayer);
     addBackButton(*menu, [this] { pressedBackToMultiplayer(); });
-    weekTab = addTab("lsWeekTab", 0, true);
-    allTab = addTab("lsAllTimeTab", 0.5f, false);
+    weekTab = addTab("lsWeekTab", 0, [this] { pressedWeekLeaderboard(); });
+    allTab = addTab("lsAllTimeTab", 0.5f, [this] { pressedAllLeaderboard(); });
 
     constexpr Lettering small{Font::Regular, 35, palette::cream};
     addLabel(*headerLayer, text("lsHello") + Singleton::getInstance().getGameCenterPlayerName(), small,
@@ -53,12 +56,13 @@ void LeaderboardScreen::initButtonsAndLabels() {
     rankLabel = addLabel(*headerLayer, text("lsRank_1") + text("lsRank_2"), small,
                          {window(0.1f, 0.75f), anchor::left});
     scoreLabel = addLabel(*headerLayer, text("lsScore"), small, window(0.875f, 0.77f));
+    scoreLabel->setMaxWidth(0.2f * windowWidth());
     headerLayer->add<Shape>()->addLine(window(0.765f, 0.82f), window(0.765f, 0.73f), 6, palette::cream);
 }
 
-LeaderboardScreen::Tab LeaderboardScreen::addTab(const char* titleKey, float left, bool weekMode) {
-    Button* button = addButton(*menu, "btn_Leader_selected.png", {window(left, 0.9f), anchor::topLeft},
-                               [this, weekMode] { pressedTab(weekMode); });
+LeaderboardScreen::Tab LeaderboardScreen::addTab(const char* titleKey, float left, Button::Callback onTap) {
+    Button* button =
+        addButton(*menu, "btn_Leader_selected.png", {window(left, 0.9f), anchor::topLeft}, std::move(onTap));
     button->setScale(0.5f * windowWidth() / button->getSize().width);
     return {button, addLabel(*headerLayer, text(titleKey), {Font::Regular, 70, palette::cream},
                              button->getBoundingBox().centre())};
@@ -69,14 +73,22 @@ void LeaderboardScreen::Tab::setSelected(bool selected) const {
     label->setColor(selected ? palette::cream : unselectedTabColor);
 }
 
-void LeaderboardScreen::pressedTab(bool weekMode) {
+void LeaderboardScreen::pressedWeekLeaderboard() {
+    switchTo({.weekMode = true});
+}
+
+void LeaderboardScreen::pressedAllLeaderboard() {
+    switchTo({.weekMode = false});
+}
+
+void LeaderboardScreen::switchTo(Page firstPage) {
     const std::optional<Page> current = wantedPage ? wantedPage : shownPage;
-    if (current && current->weekMode == weekMode) {
+    if (current && current->weekMode == firstPage.weekMode) {
         return;
     }
     playClick();
-    selectTab(weekMode);
-    requestPage({.weekMode = weekMode});
+    selectTab(firstPage.weekMode);
+    requestPage(firstPage);
 }
 
 void LeaderboardScreen::selectTab(bool weekMode) {
@@ -94,8 +106,14 @@ void LeaderboardScreen::lockButtons(bool lock) {
     pageList->setTouchesPaused(lock);
 }
 
+void LeaderboardScreen::updateCurrentUserLabels(const backend::LeaderboardPage& page) {
+    rankLabel->setText(
+        fmt::format("{}{}{}{}", text("lsRank_1"), page.ownRank, text("lsRank_2"), page.rankedPlayers));
+    scoreLabel->setText(text("lsScore") + std::to_string(page.ownScore));
+}
+
 void LeaderboardScreen::checkPaging() {
-    if (wantedPage || statisticPanel) {
+    if (wantedPage || statisticLayer) {
         return;
     }
     if (pageList->checkIfAtEnd()) {
@@ -136,12 +154,10 @@ void LeaderboardScreen::initLeaderboard(const backend::LeaderboardPage& page) {
         return;
     }
     shownPage = std::exchange(wantedPage, {});
-    rankLabel->setText(
-        fmt::format("{}{}{}{}", text("lsRank_1"), page.ownRank, text("lsRank_2"), page.rankedPlayers));
-    scoreLabel->setText(text("lsScore") + std::to_string(page.ownScore));
+    updateCurrentUserLabels(page);
     pageList.remove();
-    pageList =
-        addAt<RankingList>(2, page, shownPage->offset, [this](int userId) { pressedUserStatistic(userId); });
+    pageList = addAt<RankingList>(pageZ, page, shownPage->offset,
+                                  [this](int userId) { pressedUserStatistic(userId); });
     schedule(
         "paging", [this](float) { checkPaging(); }, secondsBetweenPagingChecks);
 }
@@ -159,22 +175,23 @@ void LeaderboardScreen::pressedUserStatistic(int userId) {
     playClick();
     logDebug("pressedUserStatistic for the userId = {}", userId);
     lockButtons(true);
-    statisticPanel = addAt<PlayerPanel>(200, userId, [this] { closeStatisticPanel(); });
-    whenServerIsFree([userId, panel = statisticPanel] {
-        if (panel && !BackEnd::getInstance().getUserStatistic(userId)) {
+    statisticLayer = addAt<PlayerPanel>(panelZ, [this] { closeStatisticPanel(); });
+    whenServerIsFree([this, userId, layer = statisticLayer] {
+        layerAwaitingFigures = layer;
+        if (layer && !BackEnd::getInstance().getUserStatistic(userId)) {
             SceneManager::getInstance().showAWSError();
         }
     });
 }
 
 void LeaderboardScreen::initStatisticData(const backend::PlayerStatistics& statistics) {
-    if (statisticPanel) {
-        statisticPanel->initStatisticData(statistics, shownPage->weekMode);
+    if (const Handle<PlayerPanel> layer = std::exchange(layerAwaitingFigures, {})) {
+        layer->initStatisticData(statistics, shownPage->weekMode);
     }
 }
 
 void LeaderboardScreen::closeStatisticPanel() {
     playClick();
     lockButtons(false);
-    statisticPanel.remove();
+    statisticLayer.remove();
 }

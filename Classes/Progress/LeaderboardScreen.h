@@ -35,12 +35,15 @@ private:
     };
 
     void initButtonsAndLabels();
-    Tab addTab(const char* titleKey, float left, bool weekMode);
-    void pressedTab(bool weekMode);
+    Tab addTab(const char* titleKey, float left, engine::Button::Callback onTap);
+    void pressedWeekLeaderboard();
+    void pressedAllLeaderboard();
+    void switchTo(Page firstPage);
     void selectTab(bool weekMode);
     void pressedBackToMultiplayer();
     void lockButtons(bool lock);
 
+    void updateCurrentUserLabels(const backend::LeaderboardPage& page);
     void checkPaging();
     void requestPage(Page page);
     void sendPageRequest();
@@ -56,7 +59,8 @@ private:
     engine::Label* rankLabel = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Handle<RankingList> pageList;
-    engine::Handle<PlayerPanel> statisticPanel;
+    engine::Handle<PlayerPanel> statisticLayer;
+    engine::Handle<PlayerPanel> layerAwaitingFigures; // The one that the server is answering, unless closed.
 
     std::optional<Page> shownPage;
     std::optional<Page> wantedPage; // The player's latest choice, until it is shown or has failed.

@@ -26,30 +26,27 @@ std::string describePlayer(const std::string& nickname, const std::string& regis
     return nickname + text("lsUserSince") + registrationDate.substr(0, dayFormat.size());
 }
 
-PlayerPanel::PlayerPanel(int playerId, Button::Callback onClose) : playerId(playerId) {
+PlayerPanel::PlayerPanel(Button::Callback onClose) {
     addBackground(*this, "white_background.png")->setOpacity(125);
-    panel = addPicture(*this, "panel_leaderboard.png", window(0.5f, 0.5f));
-    addButton(*panel, "btn_ClosePanel.png", at(0.1f, 0.95f), std::move(onClose));
+    statisticPanel = addPicture(*this, "panel_leaderboard.png", window(0.5f, 0.5f));
+    addButton(*statisticPanel, "btn_ClosePanel.png", at(0.1f, 0.95f), std::move(onClose));
     initStatisticImages();
 }
 
 void PlayerPanel::initStatisticImages() {
-    auto* drawing = panel->add<Shape>();
-    drawing->addCircle(at(0.2f, 0.88f), 0.05f * panel->getSize().width, palette::cream);
+    auto* drawing = statisticPanel->add<Shape>();
+    drawing->addCircle(at(0.2f, 0.88f), 0.05f * statisticPanel->getSize().width, palette::cream);
     for (const float y : {0.8f, 0.55f}) {
         drawing->addLine(at(0.05f, y), at(0.95f, y), lineWidth, palette::cream);
     }
 }
 
 void PlayerPanel::initStatisticData(const backend::PlayerStatistics& player, bool weekMode) {
-    if (player.playerId != playerId || view) {
-        return;
-    }
-    const float width = panel->getSize().width;
-    addLabel(*panel, std::to_string(weekMode ? player.weekRank : player.allRank),
+    const float width = statisticPanel->getSize().width;
+    addLabel(*statisticPanel, std::to_string(weekMode ? player.weekRank : player.allRank),
              {Font::Regular, 40, palette::cherry}, at(0.2f, 0.88f))
         ->setMaxWidth(0.09f * width);
-    addLabel(*panel, describePlayer(player.nickname, player.registrationDate),
+    addLabel(*statisticPanel, describePlayer(player.nickname, player.registrationDate),
              {Font::Regular, 40, palette::cream}, {at(0.27f, 0.88f), anchor::left})
         ->setMaxWidth(0.68f * width);
 
@@ -66,28 +63,34 @@ void PlayerPanel::initStatisticData(const backend::PlayerStatistics& player, boo
 }
 
 void PlayerPanel::addRow(const char* captionKey, const std::string& value, float y) {
-    addLabel(*panel, text(captionKey), {Font::Regular, 35, palette::cream}, {at(0.05f, y), anchor::left});
-    addLabel(*panel, value, {Font::Regular, 45, palette::cream}, {at(0.95f, y), anchor::right})
-        ->setMaxWidth(0.5f * panel->getSize().width);
+    addLabel(*statisticPanel, text(captionKey), {Font::Regular, 35, palette::cream},
+             {at(0.05f, y), anchor::left});
+    addLabel(*statisticPanel, value, {Font::Regular, 45, palette::cream}, {at(0.95f, y), anchor::right})
+        ->setMaxWidth(0.5f * statisticPanel->getSize().width);
 }
 
 void PlayerPanel::initStatisticDiagram(const backend::CountsByLength& guessed) {
-    auto* drawing = panel->add<Shape>();
+    auto* drawing = statisticPanel->add<Shape>();
     drawing->addPolygon({at(0.05f, 0.025f), at(0.05f, 0.4f), at(0.95f, 0.4f), at(0.95f, 0.025f)},
                         palette::cream);
     drawing->addLine(at(0.5f, 0.39f), at(0.5f, 0.35f), lineWidth, palette::cherry);
 
     constexpr Lettering tab{Font::Regular, 45, palette::cherry};
-    addTextButton(*panel, text("lsWordsTab"), tab, at(wordsTabX, 0.37f),
+    addTextButton(*statisticPanel, text("lsWordsTab"), tab, at(wordsTabX, 0.37f),
                   [this, guessed] { drawStatisticDiagram(guessed); });
-    addTextButton(*panel, text("lsOtherTab"), tab, at(otherTabX, 0.37f), [this] { switchView(otherTabX); });
-    view = panel->add<Node>();
+    addTextButton(*statisticPanel, text("lsOtherTab"), tab, at(otherTabX, 0.37f),
+                  [this] { drawOtherStats(); });
+    view = statisticPanel->add<Node>();
 }
 
 void PlayerPanel::drawStatisticDiagram(const backend::CountsByLength& guessed) {
     switchView(wordsTabX);
     // Small enough for the hands round it to stay on the page.
-    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.165f * panel->getSize().width, guessed);
+    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.165f * statisticPanel->getSize().width, guessed);
+}
+
+void PlayerPanel::drawOtherStats() {
+    switchView(otherTabX);
 }
 
 void PlayerPanel::switchView(float tabX) {

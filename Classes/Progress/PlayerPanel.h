@@ -7,23 +7,22 @@
 // is given the figures.
 class PlayerPanel : public engine::Layer {
 public:
-    PlayerPanel(int playerId, engine::Button::Callback onClose);
+    explicit PlayerPanel(engine::Button::Callback onClose);
 
-    // Ignores another player's figures, and any after the first.
     void initStatisticData(const backend::PlayerStatistics& player, bool weekMode);
 
 private:
     // The point at these fractions of the panel's width and height.
-    engine::Vec2 at(float x, float y) const { return panel->getSize().at(x, y); }
+    engine::Vec2 at(float x, float y) const { return statisticPanel->getSize().at(x, y); }
     void initStatisticImages();
     void addRow(const char* captionKey, const std::string& value, float y);
     void initStatisticDiagram(const backend::CountsByLength& guessed);
     void drawStatisticDiagram(const backend::CountsByLength& guessed);
+    void drawOtherStats();
     // Empties the lower part and underlines the tab whose middle is at this fraction of the width.
     void switchView(float tabX);
 
-    int playerId;
-    engine::Sprite* panel = nullptr;
+    engine::Sprite* statisticPanel = nullptr;
     engine::Node* view = nullptr; // What the tabs swap. Null until the figures have come.
 };
 
