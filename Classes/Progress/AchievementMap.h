@@ -20,7 +20,7 @@ private:
     void zoom(engine::Vec2 fixedPoint, float factor);
 
     std::function<void(Station)> onStationPressed;
-    engine::Node* sheet; // As large as the window that the map was drawn for.
+    engine::Node* sheet = nullptr; // As large as the window that the map was drawn for.
     engine::Size pictureSize;
     engine::Node* flagLayer = nullptr;
     engine::Menu* stationLayer = nullptr;

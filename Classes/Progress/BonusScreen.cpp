@@ -76,14 +76,14 @@ void BonusScreen::lockButtons(bool lock) {
     tabLayer->setEnabled(!lock);
 }
 
-void BonusScreen::openTab(choosedBonusTab tab) {
+void BonusScreen::switchTabUnderlines(choosedBonusTab tab) {
     playClick();
     tabMenu->underline(static_cast<std::size_t>(tab));
     tabLayer->removeAllChildren();
 }
 
 void BonusScreen::pressedTabBonuses() {
-    openTab(choosedBonusTab::Packs);
+    switchTabUnderlines(choosedBonusTab::Packs);
     constexpr std::array columns{0.167f, 0.5f, 0.833f};
     constexpr std::array cardHeightsBelowTop{0.6f, 1.7f};
     for (std::size_t index = 0; index < packs.size(); ++index) {
@@ -94,7 +94,7 @@ void BonusScreen::pressedTabBonuses() {
 }
 
 void BonusScreen::pressedTabSpecialBonus() {
-    openTab(choosedBonusTab::SpecialBonus);
+    switchTabUnderlines(choosedBonusTab::SpecialBonus);
     addPanel(*tabLayer, "aqua_pixel.png");
     addPicture(*tabLayer, "btn_hint.png", window(0.5f, 0.65f))->setScale(1.5f);
     Button* button =
@@ -104,7 +104,7 @@ void BonusScreen::pressedTabSpecialBonus() {
 }
 
 void BonusScreen::pressedTabMessages() {
-    openTab(choosedBonusTab::Messages);
+    switchTabUnderlines(choosedBonusTab::Messages);
     addPanel(*tabLayer, "purple_pixel.png");
     addLabel(*tabLayer, Singleton::getInstance().getApplicationVersion(), {Font::Regular, 60, palette::cream},
              window(0.5f, 0.5f));
@@ -116,11 +116,11 @@ void BonusScreen::pressedBonus(const Pack& pack) {
         return;
     }
     if (Singleton::getInstance().balances.stones < pack.price) {
-        showNotice(text("bsNotPurchaseBonus"));
+        flashNotice(text("bsNotPurchaseBonus"));
         return;
     }
     order(pack.getChange(), [this, title = text(pack.titleKey)] {
-        showNotice(text("bsPurchaseBonus_1") + title + text("bsPurchaseBonus_2"));
+        flashNotice(text("bsPurchaseBonus_1") + title + text("bsPurchaseBonus_2"));
     });
 }
 
@@ -130,10 +130,13 @@ void BonusScreen::pressedSpecialBonus() {
         return;
     }
     if (Singleton::getInstance().isDaylyBonus()) {
-        showNotice(text("bsDontGetSpecial"));
+        flashNotice(text("bsDontGetSpecial"));
         return;
     }
-    const int draw = services().random.between(1, static_cast<int>(gifts.size()));
+    setSpecialBonus(services().random.between(1, static_cast<int>(gifts.size())));
+}
+
+void BonusScreen::setSpecialBonus(int draw) {
     logDebug("received special bonus {}", draw);
     const Gift& gift = gifts[draw - 1];
     order(gift.change, [this, gift] { showGift(gift.picture, text(gift.textKey)); });
@@ -181,7 +184,7 @@ Layer& BonusScreen::startNotice(float seconds) {
     return *notice;
 }
 
-void BonusScreen::showNotice(const std::string& message) {
+void BonusScreen::flashNotice(const std::string& message) {
     // In a low window the cards reach down over the usual place.
     constexpr float clearance = 90;
     Vec2 position = window(0.5f, 0.3f);

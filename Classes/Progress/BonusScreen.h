@@ -21,20 +21,23 @@ private:
     enum class choosedBonusTab { Packs, SpecialBonus, Messages };
 
     void initButtonsAndLabels();
-    void openTab(choosedBonusTab tab);
+    // Also empties the page for that tab.
+    void switchTabUnderlines(choosedBonusTab tab);
     void pressedTabBonuses();
     void pressedTabSpecialBonus();
     void pressedTabMessages();
 
     void pressedBonus(const Pack& pack);
     void pressedSpecialBonus();
-    // False when the server is out of reach, or still has to answer the last order.
+    // The draw counts from 1.
+    void setSpecialBonus(int draw);
+    // False while the last order is unanswered, and, with the error shown, when the server is out of reach.
     bool mayOrder();
     void order(const backend::Balances& change, std::function<void()> onConfirmed);
 
     // An empty layer that takes the last notice's place, fades in, stays that long and fades out.
     engine::Layer& startNotice(float seconds);
-    void showNotice(const std::string& message);
+    void flashNotice(const std::string& message);
     void showGift(const char* picture, const std::string& message);
 
     engine::Layer* contentLayer = nullptr;
