@@ -85,8 +85,7 @@ void PlayerPanel::initStatisticDiagram(const backend::CountsByLength& guessed) {
 
 void PlayerPanel::drawStatisticDiagram(const backend::CountsByLength& guessed) {
     switchView(wordsTabX);
-    // Small enough for the hands round it to stay on the page.
-    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.165f * statisticPanel->getSize().width, guessed);
+    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.2f * statisticPanel->getSize().width, guessed);
 }
 
 void PlayerPanel::drawOtherStats() {

@@ -16,11 +16,12 @@ protected:
         game.backEnd().setLanguage("en");
     }
 
+    // In shares that put a label straight above the pie chart and one straight below, where room is scarcest.
     void playEveryLength() {
         uploadGame(game, 60, 75, {"STOP", "POTS", "TOPS", "BOOK", "FISH", "JUMP"}, {"MILK", "WIND"});
-        uploadGame(game, 45, 50, {"LEMON", "MELON", "APPLE"});
+        uploadGame(game, 15, 50, {"LEMON"});
         uploadGame(game, 80, 64, {"LISTEN", "SILENT", "BANANA", "PLANET"});
-        uploadGame(game, 50, 41, {"KITCHEN", "BALLOON"});
+        uploadGame(game, 25, 41, {"KITCHEN"});
     }
 
     void shootAfterTap(const Target& target, const std::string& name, std::optional<std::size_t> index = {}) {
