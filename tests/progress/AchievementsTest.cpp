@@ -151,6 +151,21 @@ TEST_F(AchievementsTest, CollectingTwiceWhileTheServerIsSlowCountsOnce) {
     EXPECT_EQ(game.network.count("approve_achievement"), 1);
 }
 
+TEST_F(AchievementsTest, ARewardPaidAfterTheScreenWasLeftIsNeitherLostNorPaidTwice) {
+    game.startSignedIn();
+    reach(marathon);
+    open();
+    game.network.holding = true;
+    collect(marathon);
+    game.scenes().replaceToCredits({});
+    game.step();
+    releaseReplies(game);
+
+    open();
+    collect(marathon);
+    expectPaidOnce(marathon);
+}
+
 TEST_F(AchievementsTest, ThePopupShowsTheStageAndACompleteStationOffersNothing) {
     game.startSignedIn();
     const auto raise = [this](int stages) {
