@@ -65,6 +65,8 @@ TEST_P(ProgressGallery, TheStatistics) {
         }
         tapBeside(game);
     }
+    shootAfterTap(game.text("asChallengeTab"), "statistics-challenges");
+    shootAfterTap(game.text("asLastGameTab"), "statistics-last");
     shootAfterTap(game.text("asBestGameTab"), "statistics-best");
 }
 
@@ -84,6 +86,10 @@ TEST_P(ProgressGallery, TheBonuses) {
     openScreen(game, &SceneManager::replaceToBonus);
     shootAfterTap(game.text("bsBonus2"), "bonus-bought");
     shootAfterTap(game.text("bsBonus6"), "bonus-too-dear");
+    game.setOffline(true);
+    shootAfterTap(game.text("bsBonus1"), "bonus-offline");
+    tapBeside(game);
+    game.setOffline(false);
     game.tap(game.text("bsSpecialTab"));
     shootAfterTap("longLabel.png", "bonus-gift");
     shootAfterTap("longLabel.png", "bonus-gift-taken");
