@@ -63,7 +63,7 @@ void TitleAnimation::initObjects() {
     }
 
     digitLabel = addLabel(*this, "7", lettering, {{}, anchor::top});
-    digitLabel->setPosition(window(0.85f, titleY) + digitLabel->getSize().at(0, 0.5f));
+    digitLabel->setPosition(window(0.83f, titleY) + digitLabel->getSize().at(0, 0.5f));
     digitLabel->setSkewX(20);
     digitLabel->setScale(1, 0);
 
