@@ -97,9 +97,11 @@ std::vector<std::string> findMisplacedLabels(Driver& driver) {
         if (label->getText().find("\n\n\n") != std::string::npos) {
             continue;
         }
+        // The boxes of slanting letters that are set one by one overlap where the letters do not.
+        const float overhang = label->getText().size() == 1 ? ink.width / 5 : tolerance;
         for (const PlacedLabel& other : placed) {
             const Rect shared = ink.intersection(other.ink);
-            if (other.panel == panel->node && shared.width > tolerance && shared.height > tolerance &&
+            if (other.panel == panel->node && shared.width > overhang && shared.height > tolerance &&
                 scrolls == isInside<ScrollView>(other.label)) {
                 faults.push_back(
                     fmt::format("\"{}\" runs into \"{}\"", label->getText(), other.label->getText()));
