@@ -22,6 +22,11 @@ int toPercent(float volume) {
     return static_cast<int>(volume * 100 + hair);
 }
 
+bool hasSocialAccount() {
+    const Singleton& game = Singleton::getInstance();
+    return !game.getFBUserId().empty() || !game.getTwitterName().empty();
+}
+
 } // namespace
 
 std::unique_ptr<SettingsScreen> SettingsScreen::createScene() {
@@ -65,9 +70,10 @@ void SettingsScreen::initButtonsAndLabels() {
     facebookButton = addSocialButton(SocialNetwork::Facebook, 0.25f);
     twitterButton = addSocialButton(SocialNetwork::Twitter, 0.75f);
     logoutButton = addOption(text("ssLogout"), 0.2f, [this] { pressedLogout(); });
-    logoutButton->setVisible(!game.getFBUserId().empty() || !game.getTwitterName().empty());
+    logoutButton->setVisible(hasSocialAccount());
 
-    noticeLabel = addLabel(*contentLayer, "", {Font::Bold, 50, palette::aqua}, window(0.5f, 0.12f));
+    noticeLabel = addLabel(*contentLayer, "", {Font::Bold, 50, palette::aqua}, Vec2{});
+    noticeLabel->setMaxWidth(0.94f * windowWidth());
 }
 
 void SettingsScreen::addVolumeSlider(const std::string& caption, float y, float volume,
@@ -146,11 +152,16 @@ void SettingsScreen::setLanguage(const std::string& code) {
 
 void SettingsScreen::onLanguageChangeEnded(DictionaryLoader::Outcome outcome, const std::string& message) {
     if (outcome == DictionaryLoader::Outcome::Offline) {
-        noticeLabel->setText(text("ssNoInternet"));
+        showChangeNotice(text("ssNoInternet"), logoutButton->isVisible() ? 0.15f : 0.2f);
     } else if (outcome == DictionaryLoader::Outcome::Failed) {
-        noticeLabel->setText(message + text("ssFailure"));
+        showChangeNotice(message + text("ssFailure"), 0.88f);
     }
     lockScreen(false);
+}
+
+void SettingsScreen::showChangeNotice(const std::string& notice, float y) {
+    noticeLabel->setText(notice);
+    noticeLabel->setPosition(window(0.5f, y));
 }
 
 void SettingsScreen::lockScreen(bool lock) {
@@ -174,7 +185,12 @@ void SettingsScreen::updateLoginTime() {
 }
 
 void SettingsScreen::updateLogoutButton() {
-    logoutButton->setVisible(true);
+    // The player may have logged out again before the confirmation came.
+    if (hasSocialAccount()) {
+        logoutButton->setVisible(true);
+        // The notice may stand in the button's place.
+        noticeLabel->setText("");
+    }
 }
 
 void SettingsScreen::pressedLogout() {

@@ -33,6 +33,7 @@ private:
     void closeLanguagePanel();
     void setLanguage(const std::string& code);
     void onLanguageChangeEnded(DictionaryLoader::Outcome outcome, const std::string& message);
+    void showChangeNotice(const std::string& notice, float y);
     void lockScreen(bool lock);
 
     void pressedConnect(backend::SocialNetwork network);

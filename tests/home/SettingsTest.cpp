@@ -114,6 +114,20 @@ TEST_F(SettingsTest, SocialLoginsShowTheirNamesAndOneLogoutEndsBoth) {
     EXPECT_EQ(game.host.count("loginTwitter"), 2);
 }
 
+TEST_F(SettingsTest, ALinkConfirmedAfterTheLogoutDoesNotBringTheLogoutButtonBack) {
+    game.host.facebook = {{.id = "11", .name = "Alice Archer"}, {}};
+    game.host.twitter = {{.id = "22", .name = "alice_tweets"}, {}};
+    game.tap("Facebook.png");
+    game.settle();
+    game.network.holding = true;
+    game.tap("Twitter.png");
+    ASSERT_TRUE(game.waitFor("alice_tweets"));
+    game.tap(game.text("ssLogout"));
+    game.network.holding = false;
+    game.settle();
+    EXPECT_FALSE(game.shows(game.text("ssLogout")));
+}
+
 TEST_F(SettingsTest, RatingNeedsAConnection) {
     game.tap(game.text("ssRateBtn"));
     game.setOffline(true);
