@@ -6,6 +6,7 @@
 #include "Core/Singleton.h"
 #include "Home/AchievementSync.h"
 #include "Home/Mascot.h"
+#include "Home/SingleGame.h"
 #include "Home/SplashScreen.h"
 #include "Widgets/PopupWindow.h"
 #include "Widgets/TextWrapping.h"
@@ -83,7 +84,7 @@ void HomeScreen::addPlayButton(int letters, float x) {
              {Font::BlackItalic, 40, palette::purple}, window(x, 0.3f));
     addButton(*buttonsLayer, fmt::format("btn_{}.png", letters), window(x, 0.38f), [this, letters] {
         endPressingPlay(letters);
-    })->setOnTouchDown([this] { startPressing(); });
+    })->setOnTouchDown([this] { startPressingPlay(); });
 }
 
 void HomeScreen::addChallengeButton() {
@@ -161,11 +162,15 @@ void HomeScreen::showNotLoggedPopup() {
         getSideBoard().rearrangeButtons();
     }
     // Just under the server-error popup, whose question it must not cover.
-    auto* popup = addAt<PopupWindow>(199, "ch_win.png", [this] { reminderPopup.remove(); });
+    auto* popup = addAt<PopupWindow>(199, "ch_win.png", [this] { closeNotLoggedPanel(); });
     popup->addCloseButton();
     addLabel(*popup, text("hsNotLoggedText"), {Font::Italic, 50, palette::cream}, popup->at(0.5f, 0.5f));
     reminderPopup = popup;
     Singleton::getInstance().setTimeShowNotLoggedPopup();
+}
+
+void HomeScreen::closeNotLoggedPanel() {
+    reminderPopup.remove();
 }
 
 void HomeScreen::showAllButtons() {
@@ -173,20 +178,24 @@ void HomeScreen::showAllButtons() {
     getSideBoard().rearrangeButtons();
 }
 
+// Only the first press clicks.
 void HomeScreen::startPressing() {
     if (!std::exchange(buttonPressed, true)) {
         playClick();
     }
 }
 
+void HomeScreen::startPressingPlay() {
+    startPressing();
+    Singleton::getInstance().match.resetForSingleGame();
+}
+
 void HomeScreen::endPressingPlay(int letters) {
     Singleton& game = Singleton::getInstance();
-    game.match.resetForSingleGame();
     game.currentDictionary = letters;
     if (game.isFirstInit()) {
         showHelpScreen();
-    } else if (!SceneManager::getInstance().replaceToGame(MoveDirection::Right, game.getLanguagesPrefix(),
-                                                          letters)) {
+    } else if (!startSingleGame(letters)) {
         buttonPressed = false;
         showNotice(text("hsNoDictionary"));
     }

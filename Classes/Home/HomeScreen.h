@@ -33,8 +33,10 @@ private:
 
     void moveFromSplashScreen();
     void setAchievements();
+    void closeNotLoggedPanel();
 
     void startPressing();
+    void startPressingPlay();
     void endPressingPlay(int letters);
     void endPressingMultiplayer();
     void showHelpScreen();

@@ -10,7 +10,7 @@ public:
     // Starts at the first page.
     explicit PageDots(int pageCount);
 
-    // Pages count from 0.
+    // Pages count from 1.
     void animateRows(int growingPage, int shrinkingPage);
 
 private:

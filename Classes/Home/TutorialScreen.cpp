@@ -4,6 +4,7 @@
 #include "Core/SceneManager.h"
 #include "Core/Singleton.h"
 #include "Home/PageDots.h"
+#include "Home/SingleGame.h"
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/PopupWindow.h"
 #include "Wire/Names.h"
@@ -18,7 +19,8 @@ using namespace engine;
 namespace {
 
 constexpr int pageCount = 5;
-constexpr int aidsPage = 4;
+constexpr int aidsPage = 5;
+constexpr float pictureScale = 0.8f;
 
 constexpr std::array aidIcons{"btn_skip.png", "btn_hint.png", "btn_solve.png", "btn_reset.png"};
 
@@ -62,7 +64,7 @@ TutorialScreen::TutorialScreen() {
     addBackground(*this, "aqua_pixel.png");
     initButtonsAndLabels();
     initTouchListeners();
-    for (int page = 0; page < pageCount; ++page) {
+    for (int page = 1; page <= pageCount; ++page) {
         addPage(page);
     }
     Singleton::getInstance().logEvent("Enter the TutorialScreen");
@@ -82,10 +84,10 @@ void TutorialScreen::initTouchListeners() {
 
 void TutorialScreen::addPage(int page) {
     auto* sheet = contentLayer->add<Layer>();
-    sheet->setPosition(window(static_cast<float>(page), 0));
-    addPicture(*sheet, fmt::format("TutorialScreen{}.png", page + 1), window(0.5f, 0.5f))->setScale(0.8f);
+    sheet->setPosition(window(static_cast<float>(page - 1), 0));
+    addPicture(*sheet, fmt::format("TutorialScreen{}.png", page), window(0.5f, 0.5f))->setScale(pictureScale);
     const Label* label =
-        addLabel(*sheet, text(fmt::format("tsText{}", page + 1)), {Font::Regular, 45, palette::purple},
+        addLabel(*sheet, text(fmt::format("tsText{}", page)), {Font::Regular, 45, palette::purple},
                  {window(0.05f, page == aidsPage ? 0.985f : 0.97f), anchor::topLeft});
     if (page == aidsPage) {
         addAidIcons(*sheet, label->getBoundingBox());
@@ -94,13 +96,13 @@ void TutorialScreen::addPage(int page) {
 
 void TutorialScreen::swipeGesture(Direction direction) {
     const int step = direction == Direction::Leftward ? 1 : -1;
-    const int page = currentPage + step;
-    if (direction == Direction::None || page < 0 || page >= pageCount) {
+    const int page = currentScreen + step;
+    if (direction == Direction::None || page < 1 || page > pageCount) {
         return;
     }
     contentLayer->runAction(moveBy(0.5f, window(static_cast<float>(-step), 0)));
-    pageDots->animateRows(page, currentPage);
-    currentPage = page;
+    pageDots->animateRows(page, currentScreen);
+    currentScreen = page;
 }
 
 void TutorialScreen::pressedGetStarted() {
@@ -111,8 +113,7 @@ void TutorialScreen::pressedGetStarted() {
         SceneManager::getInstance().replaceToMultiplayer();
     } else if (!backend::isWordLength(letters)) {
         SceneManager::getInstance().replaceToSettings(MoveDirection::Right);
-    } else if (!SceneManager::getInstance().replaceToGame(MoveDirection::Right, game.getLanguagesPrefix(),
-                                                          letters)) {
+    } else if (!startSingleGame(letters)) {
         showNoDictionary();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Widgets/SwipeTracker.h"
-#include "controls/Button.h"
+#include "scene/Scene.h"
 
 class PageDots;
 
@@ -23,5 +23,5 @@ private:
     engine::Layer* contentLayer = nullptr;
     PageDots* pageDots = nullptr;
     engine::Handle<engine::Node> noticePopup;
-    int currentPage = 0;
+    int currentScreen = 1; // The visible page.
 };

@@ -38,7 +38,7 @@ protected:
     std::string mascotFrame() {
         for (const auto& shown : game.everythingShown()) {
             const auto* sprite = dynamic_cast<Sprite*>(shown.node);
-            if (sprite && sprite->getScale() == Vec2{2, 2}) {
+            if (sprite && sprite->getScale() == Vec2{2, 2} && shown.box.centre().x < windowWidth()) {
                 return sprite->getPictureName();
             }
         }
@@ -93,6 +93,18 @@ TEST_F(HomeTest, AGameAfterACancelledChallengePressIsASingleGame) {
     EXPECT_EQ(match.challengeState, MatchStage::noMatch);
     EXPECT_EQ(match.round, 0);
     EXPECT_EQ(match.opponent, "");
+}
+
+TEST_F(HomeTest, APlayPressLeavesTheWordsOfAnAbandonedGameBehind) {
+    startAtHome();
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    const auto abandoned = game.backEnd().getCurrentDictionary();
+
+    openHome();
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    EXPECT_NE(game.backEnd().getCurrentDictionary(), abandoned);
 }
 
 TEST_F(HomeTest, ADamagedOrMissingDictionaryIsReportedAndTheOthersStillPlay) {
@@ -152,6 +164,8 @@ TEST_F(HomeTest, FlicksTurnTheTutorialsPagesBetweenTheFirstAndTheLast) {
 
     game.tap(game.text("tsGetStartedBtn"));
     EXPECT_TRUE(game.waitForScene<SettingsScreen>());
+    EXPECT_THAT(game.host.argumentsOf("logEvent"),
+                IsSupersetOf({"Enter the SettingsScreen", "Enter the TutorialScreen"}));
 }
 
 TEST_F(HomeTest, TheSideMenuShowsTheWordOfTheDayAndLocksTheButtons) {
