@@ -38,13 +38,14 @@ Vec2 beside(const Sprite& sprite, float x, float y, float widths) {
 } // namespace
 
 Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
+    setCascadeOpacity(true);
     cachingAnimations();
     const Sprite* backdrop = addPicture(*this, "aquaSquare.png", {window(0.5f, 0.765f), anchor::top},
                                         {windowWidth(), 0.425f * windowHeight()});
 
     mascotHead = add<Sprite>("blinkeye00.png");
     mascotHead->setScale(mascotScale);
-    mascotHead->setPosition(beside(*mascotHead, 1, headY, 0.5f));
+    mascotHead->setPosition(beside(*mascotHead, 1, headY, 0.25f));
     mascotWalker = addPicture(*this, "moonwalk00.png", {{}, anchor::bottom});
     mascotWalker->setScale(mascotScale);
     mascotWalker->setPosition(beside(*mascotWalker, 1, floorY, 0.5f));
@@ -53,7 +54,8 @@ Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
     prefetch(littleAnimations.front());
 }
 
-// The frame ends just outside the stage, or its rim would grow down between the buttons.
+// The frame ends just outside the stage, or its rim would grow down between the buttons. It does not fade
+// with the rest, since it would give away the stage behind it.
 void Mascot::addWindow(const Rect& stageArea) {
     constexpr float margin = 8;
     const Vec2 corner{0, stageArea.y - margin};
@@ -156,7 +158,7 @@ void Mascot::showLargeAnimation(Act act) {
     if (act == Act::Moonwalk) {
         moonwalk();
     } else {
-        playTheApe();
+        animatePlayTheApeSequence();
     }
 }
 
@@ -166,7 +168,7 @@ void Mascot::moonwalk() {
                                      call([this] { closeAnimatedUnicorn(); })));
 }
 
-void Mascot::playTheApe() {
+void Mascot::animatePlayTheApeSequence() {
     for (const Frames* frames : {&toStandFrames, &knockFrames, &apeFrames}) {
         prefetch(*frames);
     }

@@ -5,8 +5,6 @@
 
 // Drubbie's corner of the home screen. While nobody touches the screen his head peeks in at a round window
 // and fidgets. After ten seconds the window opens wide, pushing the buttons down, and he performs an act.
-//
-// Its opacity does not cascade, because a fading frame would give away the stage behind it.
 class Mascot : public engine::Layer {
 public:
     // The buttons must live as long as the mascot.
@@ -35,7 +33,7 @@ private:
     void openUnicornWindow();
     void showLargeAnimation(Act act);
     void moonwalk();
-    void playTheApe();
+    void animatePlayTheApeSequence();
     void closeAnimatedUnicorn();
     void disappearUnicorn();
 

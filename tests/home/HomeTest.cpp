@@ -231,7 +231,8 @@ TEST_F(HomeTest, TheMascotFidgetsAfterFiveSecondsAndThenEveryThree) {
 TEST_F(HomeTest, TheActWaitsBehindASideMenuThatWasSwipedOpenButNotBehindOneOpenedByItsButton) {
     startAtHome();
     const auto actBegins = [&] {
-        return game.waitUntil([&] { return mascotPose() == "moonwalk" || mascotPose() == "move"; }, 13);
+        // Drubbie has faded out by now, but the frame of his window still opens.
+        return game.waitUntil([&] { return game.find("frame.png").at(0).node->getScale().x > 1; }, 13);
     };
     game.drag(window(0.3f, 0.7f), window(0.6f, 0.7f), 0.2f);
     EXPECT_FALSE(actBegins());
