@@ -14,7 +14,7 @@ void syncAchievements(const std::vector<backend::Achievement>& achievements) {
         if (!station) {
             continue;
         }
-        const int collected = std::min({entry.approvedCount, entry.stage, station->getStageCount()});
+        const int collected = std::min(entry.approvedCount, station->getStageCount());
         for (int stage = stored.getAchievementStage(*station); stage < collected; ++stage) {
             stored.increaseAchievementStage(*station);
         }
