@@ -18,7 +18,9 @@ TEST_P(HomeGallery, Start) {
     game.network.cut = false;
     startWithMergeAhead(game, "Alexandra Featherstonehaugh-Cholmondeley");
     remove(backend::BackEnd::getLocalDictionaryPath(GetParam().language, 6));
-    game.wait(5);
+    game.wait(2.7f);
+    shoot("splash-title");
+    game.wait(2.3f);
     shoot("splash-logo");
     ASSERT_TRUE(game.waitFor(game.text("gsQuitYes")));
     shoot("splash-merge");
@@ -41,7 +43,10 @@ TEST_P(HomeGallery, Home) {
     game.wait(0.4f);
     shoot("home-word");
     game.tap(menuButton);
-    game.wait(0.4f);
+    game.wait(14);
+    shoot("home-act");
+    tapBeside(game);
+    game.wait(1);
 
     game.scenes().setLoggedGC(false, "");
     shoot("home-reminder");
@@ -68,6 +73,15 @@ TEST_P(HomeGallery, Tutorial) {
 TEST_P(HomeGallery, SettingsAndCredits) {
     game.startSignedIn();
     openSettings(game);
+    game.network.answerNext("get_dictionary", "{}");
+    game.tap(game.text("ssLanguageBtn"));
+    game.network.holding = true;
+    game.tap(game.text("cLangES"));
+    shoot("settings-loading");
+    game.network.holding = false;
+    game.settle();
+    shoot("settings-failure");
+
     game.host.facebook = {{.id = "11", .name = "Alexandra Featherstonehaugh"}, {}};
     game.tap("Facebook.png");
     game.settle();

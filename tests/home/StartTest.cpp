@@ -162,6 +162,19 @@ TEST_F(StartTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest)
     EXPECT_EQ(game.state().balances.stones % 100, 0);
 }
 
+TEST_F(StartTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
+    startWithMergeAhead(game, "Alice");
+    ASSERT_TRUE(game.waitUntil([&] { return mergeOffered(); }));
+    game.network.failNext("migrate_user");
+    game.tap(game.text("gsQuitYes"));
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
+    tapBeside(game);
+    game.waitForHome();
+    EXPECT_NE(game.state().getAnonymousPlayerName(), "");
+    game.tap("btn_4.png");
+    EXPECT_TRUE(game.waitForScene<GameScreen>());
+}
+
 TEST_F(StartTest, RestartsWithARewardWaitingSkipNoStage) {
     game.startSignedIn();
     game.server.sql(fmt::format(
