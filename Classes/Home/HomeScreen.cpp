@@ -42,9 +42,9 @@ HomeScreen::HomeScreen(bool withSplash) : SideMenuScreen(AfterError::HomeOrQuit)
     contentLayer = add<Layer>();
     addBackground(*contentLayer);
     initButtonsAndLabels();
-    mascot = contentLayer->addAt<Mascot>(1, *buttonsLayer);
+    mascotLayer = contentLayer->addAt<Mascot>(1, *buttonsLayer);
     initSideMenu({.owner = SideBoardMenu::Home,
-                  .content = {topLayer, mascot},
+                  .content = {topLayer, mascotLayer},
                   .parent = contentLayer,
                   .signingIn = withSplash});
 
@@ -58,7 +58,7 @@ HomeScreen::HomeScreen(bool withSplash) : SideMenuScreen(AfterError::HomeOrQuit)
         if (!game.isBackgroundMusicPlayed()) {
             game.playBackgroundMusic(BackgroundMusic::Home);
         }
-        mascot->startIdleTimer();
+        mascotLayer->startIdleTimer();
     }
     game.logEvent("Enter the HomeScreen");
 }
@@ -143,7 +143,7 @@ void HomeScreen::moveFromSplashScreen() {
     contentLayer->runAction(sequence(slide, call([this] {
                                          setSideMenuEnabled(true);
                                          Singleton::getInstance().playBackgroundMusic(BackgroundMusic::Home);
-                                         mascot->startIdleTimer();
+                                         mascotLayer->startIdleTimer();
                                      })));
 }
 
@@ -217,14 +217,14 @@ void HomeScreen::showHelpScreen() {
 }
 
 void HomeScreen::onSideMenuTouched() {
-    mascot->disturb();
+    mascotLayer->disturb();
 }
 
 void HomeScreen::onSideMenuSwiped(bool out) {
     if (out) {
-        mascot->stopIdleTimer();
+        mascotLayer->stopIdleTimer();
     } else {
-        mascot->startIdleTimer();
+        mascotLayer->startIdleTimer();
     }
 }
 
@@ -235,7 +235,7 @@ void HomeScreen::onSideMenuOpened() {
 void HomeScreen::onSideMenuClosing() {
     wordPanel.remove();
     // The button may be closing what a swipe has opened.
-    mascot->startIdleTimer();
+    mascotLayer->startIdleTimer();
 }
 
 void HomeScreen::showRandomWord() {

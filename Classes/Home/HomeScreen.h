@@ -52,7 +52,7 @@ private:
     engine::Layer* topLayer = nullptr;
     engine::Menu* buttonsLayer = nullptr;
     engine::Layer* challengeLayer = nullptr;
-    Mascot* mascot = nullptr;
+    Mascot* mascotLayer = nullptr;
     CountBadge* badge = nullptr;
     engine::Handle<engine::Node> reminderPopup;
     engine::Handle<engine::Node> wordPanel;
