@@ -166,7 +166,7 @@ void measureLoading(Report& report) {
         "Building a screen whose pictures are cached, and drawing it once; the baseline is a bare frame");
     for (const Stop& stop : tour()) {
         const auto build = [&] {
-            game.scenes().replaceScene(std::make_unique<engine::Scene>());
+            game.scenes()._spscificReplaceScene(std::make_unique<engine::Scene>());
             game.settle();
             const double building = millisecondsOf([&] { stop.open(game, {}); });
             game.step();

@@ -74,7 +74,7 @@ void play(GameDriver& game) {
 void openResult(GameDriver& game, Slide from) {
     GameSummary summary{.lostWord = {.wordId = 1, .text = "KITCHEN"}, .score = 400};
     summary.guessedWords.assign(20, {summary.lostWord, 3});
-    game.scenes().replaceScene(GameOverScreen::createScene(summary), from);
+    game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary), from);
 }
 
 void readResult(GameDriver& game) {

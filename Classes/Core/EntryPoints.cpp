@@ -62,7 +62,7 @@ void cppGetDetailsFacebook(const std::string& id, const std::string& name, const
                            const std::string& photo) {
     logDebug("drubo7:JNIEXPORT GetDetailsFacebook with : ID: {} name:  {}, email: {}, photo: {}", id, name,
              email, photo);
-    Singleton::getInstance().linkFacebook({id, name, email, photo});
+    Singleton::getInstance().loadFBDataToAWS({id, name, email, photo});
 }
 
 void cppAddFacebookFriend(const std::string& id, const std::string& name, const std::string& photo) {
@@ -73,7 +73,7 @@ void cppAddFacebookFriend(const std::string& id, const std::string& name, const 
 void cppGetDetailsTwitter(const std::string& id, const std::string& name, const std::string& photo) {
     logDebug("drubo7:JNIEXPORT GetDetailsTwitter with : ID: {} name:  {}, photo: {}", id, name, photo);
     // Twitter tells no address, and the server is always sent this text in its place.
-    Singleton::getInstance().linkTwitter({id, name, "ywrippfzoyjv", photo});
+    Singleton::getInstance().loadTwitterDataToAWS({id, name, "ywrippfzoyjv", photo});
 }
 
 void cppAddTwitterFriend(const std::string& id, const std::string& name, const std::string& photo) {

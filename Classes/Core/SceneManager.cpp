@@ -47,7 +47,7 @@ SceneManager& SceneManager::getInstance() {
     return services().instance<SceneManager>();
 }
 
-void SceneManager::replaceScene(std::unique_ptr<Scene> scene, Slide from) {
+void SceneManager::_spscificReplaceScene(std::unique_ptr<Scene> scene, Slide from) {
     if (scene && !banned) {
         stage().replaceScene(std::move(scene), from ? slideSeconds : 0, from.value_or(Side::Right));
     }
@@ -55,16 +55,16 @@ void SceneManager::replaceScene(std::unique_ptr<Scene> scene, Slide from) {
 
 void SceneManager::replaceToSplash() {
     homeShown = true;
-    replaceScene(HomeScreen::createScene(true));
+    _spscificReplaceScene(HomeScreen::createScene(true));
 }
 
 void SceneManager::replaceToHome(Slide from) {
     homeShown = true;
-    replaceScene(HomeScreen::createScene(false), from);
+    _spscificReplaceScene(HomeScreen::createScene(false), from);
 }
 
 void SceneManager::replaceToTutorial() {
-    replaceScene(TutorialScreen::createScene());
+    _spscificReplaceScene(TutorialScreen::createScene());
 }
 
 bool SceneManager::replaceToGame(Slide from, const std::string& language, int letters) {
@@ -76,44 +76,44 @@ bool SceneManager::replaceToGame(Slide from, const std::string& language, int le
     if (!held && !(backend::isWordLength(letters) && backEnd.loadDictionaryFromDevice())) {
         return false;
     }
-    replaceScene(GameScreen::createScene(backEnd.getCurrentDictionary()), from);
+    _spscificReplaceScene(GameScreen::createScene(backEnd.getCurrentDictionary()), from);
     return true;
 }
 
 void SceneManager::replaceToSettings(Slide from) {
-    replaceScene(SettingsScreen::createScene(), from);
+    _spscificReplaceScene(SettingsScreen::createScene(), from);
 }
 
 void SceneManager::replaceToCredits(Slide from) {
-    replaceScene(CreditsScreen::createScene(), from);
+    _spscificReplaceScene(CreditsScreen::createScene(), from);
 }
 
 void SceneManager::replaceToMultiplayer(Slide from) {
-    replaceScene(MultiplayerScreen::createScene(), from);
+    _spscificReplaceScene(MultiplayerScreen::createScene(), from);
 }
 
 void SceneManager::replaceToMultiplayerSettings(Slide from, const MatchSetup& setup) {
-    replaceScene(MultiplayerSettingsScreen::createScene(setup), from);
+    _spscificReplaceScene(MultiplayerSettingsScreen::createScene(setup), from);
 }
 
 void SceneManager::replaceToMatchProgression(Slide from, const MatchStanding& standing) {
-    replaceScene(MatchProgressionScreen::createScene(standing), from);
+    _spscificReplaceScene(MatchProgressionScreen::createScene(standing), from);
 }
 
 void SceneManager::replaceToFriends(Slide from) {
-    replaceScene(FriendsScreen::createScene(), from);
+    _spscificReplaceScene(FriendsScreen::createScene(), from);
 }
 
 void SceneManager::replaceToLeaderBoard(Slide from) {
-    replaceScene(LeaderboardScreen::createScene(), from);
+    _spscificReplaceScene(LeaderboardScreen::createScene(), from);
 }
 
 void SceneManager::replaceToAchievements(Slide from) {
-    replaceScene(AchievementsScreen::createScene(), from);
+    _spscificReplaceScene(AchievementsScreen::createScene(), from);
 }
 
 void SceneManager::replaceToBonus(Slide from) {
-    replaceScene(BonusScreen::createScene(), from);
+    _spscificReplaceScene(BonusScreen::createScene(), from);
 }
 
 void SceneManager::goBackFromSideboard() {
@@ -144,7 +144,7 @@ void SceneManager::onRequestFailed(backend::requests_enum request) {
 }
 
 void SceneManager::showBan() {
-    replaceScene(std::make_unique<BanScreen>());
+    _spscificReplaceScene(std::make_unique<BanScreen>());
     banned = true;
     Singleton::getInstance().hideAdMob(true);
 }

@@ -38,7 +38,7 @@ public:
     void replaceToAchievements(Slide from);
     void replaceToBonus(Slide from);
     // For a screen that its caller builds. Nothing replaces the notice of a ban.
-    void replaceScene(std::unique_ptr<engine::Scene> scene, Slide from = {});
+    void _spscificReplaceScene(std::unique_ptr<engine::Scene> scene, Slide from = {});
     // False only after a start from a push message.
     bool hasShownHome() const { return homeShown; }
 

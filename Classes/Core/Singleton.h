@@ -120,7 +120,7 @@ public:
     std::string getFBToken() const;
     void setFBToken(const std::string& token);
     // Stores the profile and links it to the player's account on the server.
-    void linkFacebook(const backend::SocialProfile& profile);
+    void loadFBDataToAWS(const backend::SocialProfile& profile);
     void addFacebookFriend(const SocialFriend& person);
 
     // Twitter.
@@ -130,7 +130,7 @@ public:
     void shareTwitter(const std::string& message);
     std::string getTwitterID() const;
     std::string getTwitterName() const;
-    void linkTwitter(const backend::SocialProfile& profile);
+    void loadTwitterDataToAWS(const backend::SocialProfile& profile);
     void addTwitterFriend(const SocialFriend& person);
 
     // The host's other services.

@@ -75,7 +75,7 @@ void Singleton::setFBToken(const std::string& token) {
     host->writeProtected(facebookTokenKey, token);
 }
 
-void Singleton::linkFacebook(const SocialProfile& profile) {
+void Singleton::loadFBDataToAWS(const SocialProfile& profile) {
     storeFacebookProfile(profile);
     whenBackEndIsFree([profile] { BackEnd::getInstance().linkByFb(profile); });
     dataLoaded = true;
@@ -116,7 +116,7 @@ std::string Singleton::getTwitterName() const {
     return services().store.getString(twitterNameKey);
 }
 
-void Singleton::linkTwitter(const SocialProfile& profile) {
+void Singleton::loadTwitterDataToAWS(const SocialProfile& profile) {
     storeTwitterProfile(profile);
     whenBackEndIsFree([profile] { BackEnd::getInstance().linkByTw(profile); });
     dataLoaded = true;

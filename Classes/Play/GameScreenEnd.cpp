@@ -110,5 +110,5 @@ void GameScreen::replaceToGameOver() {
     summary.score = getScore();
     summary.aidsInGame = scoring.getAidsInGame();
     summary.duration = stopwatch->getGameDuration();
-    SceneManager::getInstance().replaceScene(GameOverScreen::createScene(summary));
+    SceneManager::getInstance()._spscificReplaceScene(GameOverScreen::createScene(summary));
 }

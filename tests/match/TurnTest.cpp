@@ -193,7 +193,7 @@ TEST_F(TurnTest, EveryStageOffersItsButtonsAndAWayOut) {
 }
 
 TEST_F(TurnTest, SharesTheOutcomeOrHowTheMatchStands) {
-    game.state().linkFacebook({"5", "Alice"});
+    game.state().loadFBDataToAWS({"5", "Alice"});
     const std::vector<std::tuple<MatchStage, backend::RoundResults, std::string>> cases{
         {{16, false}, {2, 0, 0}, "beat"},
         {{16, true}, {1, 0, 0}, "lost to"},

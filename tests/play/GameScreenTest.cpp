@@ -96,7 +96,7 @@ protected:
         game.tapAt({10, 10});
         game.tapAt({10, 10});
 
-        game.state().linkTwitter({"42", "Alice", "", ""});
+        game.state().loadTwitterDataToAWS({"42", "Alice", "", ""});
         game.tap("btn_share.png");
         game.tap("btn_twitter.png");
         EXPECT_THAT(game.host.argumentsOf("shareTwitter"),

@@ -62,7 +62,7 @@ TEST_P(PlayGallery, TheResultOfARound) {
     summary.lostWord.text = "WWWWWWW";
     summary.score = 12345;
     summary.aidsInGame = 12;
-    game.scenes().replaceScene(GameOverScreen::createScene(summary));
+    game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
     game.step();
     shoot("result-match");
 }

@@ -107,7 +107,7 @@ void GameDriver::startAtHome() {
 void GameDriver::startSignedIn() {
     start();
     state().setSubsequentInit();
-    scenes().replaceScene(std::make_unique<engine::Scene>());
+    scenes()._spscificReplaceScene(std::make_unique<engine::Scene>());
     require(waitUntil([this] { return backEnd().isLogin(); }), "the sign-in");
     for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
         backEnd().setLetters(letters);

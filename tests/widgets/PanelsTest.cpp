@@ -23,7 +23,7 @@ protected:
     }
 
     void connectFacebook() {
-        game.state().linkFacebook({.id = "42", .name = "Alice Liddell", .email = "", .avatar = ""});
+        game.state().loadFBDataToAWS({.id = "42", .name = "Alice Liddell", .email = "", .avatar = ""});
         game.settle();
     }
 

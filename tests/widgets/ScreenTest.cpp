@@ -94,7 +94,7 @@ TEST_F(ScreenTest, HeldBackRequestsGoInOrderOnceTheScreenRunsAndTheClientIsFree)
     screen.whenServerIsFree([&] { game.backEnd().getRandomWord(); });
     screen.whenServerIsFree([&] { game.backEnd().getMultiplayerGames(); });
     game.network.holding = true;
-    game.scenes().replaceScene(std::move(owned), Side::Right);
+    game.scenes()._spscificReplaceScene(std::move(owned), Side::Right);
     game.wait(0.5f);
     EXPECT_THAT(game.network.actions(), ElementsAre());
     game.wait(0.5f);

@@ -46,7 +46,7 @@ private:
 // Makes a screen the running one.
 template <typename T, typename... Args>
 T& show(support::GameDriver& game, Args... args) {
-    game.scenes().replaceScene(std::make_unique<T>(args...));
+    game.scenes()._spscificReplaceScene(std::make_unique<T>(args...));
     game.step();
     return *game.running<T>();
 }

@@ -10,7 +10,7 @@ namespace backend {
 namespace {
 
 // The first send counts too.
-constexpr int maxSends = 25;
+constexpr int maxReconnects = 25;
 // The player hears nothing of this many failures.
 constexpr int silentFailures = 2;
 constexpr std::size_t minTokenLength = 2;
@@ -112,7 +112,7 @@ void BackEnd::post() {
 }
 
 void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
-    if (!response.succeeded() && ++inFlight->failures < maxSends) {
+    if (!response.succeeded() && ++inFlight->reconnectCount < maxReconnects) {
         resend();
         return;
     }
@@ -127,8 +127,8 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
 
 void BackEnd::resend() {
     post();
-    if (inFlight->failures > silentFailures) {
-        guiError({ErrorCode::NoResponse, fmt::format("reconnect ({})...", inFlight->failures)});
+    if (inFlight->reconnectCount > silentFailures) {
+        guiError({ErrorCode::NoResponse, fmt::format("reconnect ({})...", inFlight->reconnectCount)});
     }
 }
 

@@ -131,7 +131,7 @@ private:
         requests_enum kind;
         engine::HttpRequest http;
         ReplyHandler onReply;
-        int failures = 0;
+        int reconnectCount = 0;
     };
 
     // Logs the refusal when the precondition fails.

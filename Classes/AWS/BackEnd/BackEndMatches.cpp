@@ -27,8 +27,8 @@ bool BackEnd::getMultiplayerGames() {
         return false;
     }
     sendRequest(requests_enum::GetMultiplayerGames, "{}", [this](const Reply& reply) {
-        const std::vector<RoomInfo> invites = reply.getRoomsInfoFromDataJSON("invites");
-        const std::vector<RoomInfo> games = reply.getRoomsInfoFromDataJSON("games");
+        const std::vector<RoomInfo> invites = reply.getRoomsInfoFromFataJSON("invites");
+        const std::vector<RoomInfo> games = reply.getRoomsInfoFromFataJSON("games");
         engine::logDebug("drubo7::backend guiGetMultiplayerGames: {} invites, {} games", invites.size(),
                          games.size());
         listener->updateMultiplayerRooms(invites, games);

@@ -187,7 +187,7 @@ std::vector<User> Reply::getUsersFromDataJSON(std::string_view key) const {
     return readRows(data, key, readFriend);
 }
 
-std::vector<RoomInfo> Reply::getRoomsInfoFromDataJSON(std::string_view key) const {
+std::vector<RoomInfo> Reply::getRoomsInfoFromFataJSON(std::string_view key) const {
     return readRows(data, key, readRoom);
 }
 

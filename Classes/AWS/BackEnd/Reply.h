@@ -28,7 +28,7 @@ struct Reply {
 
     // These leave out a malformed row.
     std::vector<User> getUsersFromDataJSON(std::string_view key) const;
-    std::vector<RoomInfo> getRoomsInfoFromDataJSON(std::string_view key) const;
+    std::vector<RoomInfo> getRoomsInfoFromFataJSON(std::string_view key) const;
     std::vector<Achievement> getAchievementsFromDataJSON() const;
     UserProgress getGameProgressFromDataJSON(leaderboard_mode_enum mode) const;
     // Stops at a malformed row. The first row has the rank after the offset.
