@@ -18,13 +18,14 @@ struct DeviceClass {
     devices device;
     float designWidth;
     const char* pictureFolder;
-    const char* logLine;
+    const char* logTag;
+    const char* description;
 };
 
-constexpr DeviceClass tallPhone{devices::TallPhone, 1242, "iPhone5Backs",
-                                "Xrt42: phones 9:16, tablets 10:16"};
-constexpr DeviceClass phone3x5{devices::Phone3x5, 1242, "backs3x5", "drubo7: phones 3:5"};
-constexpr DeviceClass tablet{devices::Tablet, 1536, "iPadBacks", "drubo7: tablets 3:4"};
+constexpr DeviceClass tallPhone{devices::TallPhone, 1242, "iPhone5Backs", "Xrt42",
+                                "phones 9:16, tablets 10:16"};
+constexpr DeviceClass phone3x5{devices::Phone3x5, 1242, "backs3x5", "drubo7", "phones 3:5"};
+constexpr DeviceClass tablet{devices::Tablet, 1536, "iPadBacks", "drubo7", "tablets 3:4"};
 
 constexpr std::array mascotSheets{
     "moonwalk_animation", "blinkeye",        "headup_ears",    "looksup_ears",         "looksup",
@@ -45,7 +46,8 @@ devices fitToFrame() {
     const Size frame = running.getFrameSize();
     const DeviceClass& chosen = classify(frame);
     logDebug("frameSize = ({:f}, {:f})", frame.width, frame.height);
-    logDebug("{}", chosen.logLine);
+    logDebug("{}: {}", chosen.logTag, chosen.description);
+    logDebug("{}: ScaleFactor: {:f}", chosen.logTag, frame.width / chosen.designWidth);
     running.setDesignWidth(chosen.designWidth);
     services().files.setSearchPaths(
         {chosen.pictureFolder, "AchievementScreen", "BonusScreen", "fonts", "GameOverScreen", "GameScreen",

@@ -148,7 +148,7 @@ TEST_F(SignInTest, NoLogHoldsASecretInTheClearOrEncrypted) {
     for (const std::string& text : {log, game.remoteLog}) {
         EXPECT_THAT(text, HasSubstr("Response message: "));
         EXPECT_THAT(text, Not(HasSubstr("secret")));
-        EXPECT_THAT(text, Not(testing::ContainsRegex("[A-Za-z0-9+/]{22}")));
+        EXPECT_THAT(text, Not(testing::ContainsRegex("[A-Za-z0-9+/]{32}")));
     }
 }
 

@@ -149,7 +149,7 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
     }
 
     const JsonValue encrypted = root["data_encrypted"];
-    const JsonDocument data(cipher.decrypt(encrypted.asText().value_or("")));
+    const JsonDocument data(decrypt(encrypted.asText().value_or("")));
     if (encrypted.exists() && !data.root().exists()) {
         guiError({ErrorCode::BadReply});
         return false;
@@ -163,6 +163,12 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
     pickUpToken(reply);
     request.onReply(reply);
     return true;
+}
+
+std::string BackEnd::decrypt(std::string_view text) const {
+    // Four characters hold three bytes.
+    engine::logDebug("inputString length = {}", text.size() / 4 * 3 / Aes128::blockSize);
+    return cipher.decrypt(text);
 }
 
 void BackEnd::pickUpToken(const Reply& reply) {

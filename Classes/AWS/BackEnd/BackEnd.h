@@ -145,12 +145,14 @@ private:
     void resend();
     // Returns false when the reply did not reach its handler.
     bool handleReply(const Request& request, const std::string& body);
+    std::string decrypt(std::string_view text) const;
     void pickUpToken(const Reply& reply);
     void guiError(const Error& error);
 
+    void onConnected(const Reply& reply);
     bool mayLogIn(std::string_view operation) const;
     // Reports the request as failed when the reply names no player.
-    bool acceptLogin(const Reply& reply);
+    bool acceptLogin(const Reply& reply, std::string_view logTitle);
     void onLoginGP(const Reply& reply);
     void finishLogin();
     bool link(SocialNetwork network, const SocialProfile& profile);
@@ -164,6 +166,7 @@ private:
     // Shows an error and returns nothing when no word was played.
     std::optional<std::string> collectPlayedWords();
     void sendRound(const std::string& json);
+    void onSendMultiplayerGame(const Reply& reply);
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;

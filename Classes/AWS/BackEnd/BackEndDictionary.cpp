@@ -9,7 +9,8 @@ namespace backend {
 void BackEnd::setLanguage(std::string_view code) {
     language = toLanguageEnum(code);
     if (language == language_enum::None) {
-        engine::logWarning("drubo7::backend drubo7: WARNING! uncknown language code = {}", code);
+        engine::logWarning("drubo7::backend drubo7: WARNING! uncknown language code = {}",
+                           static_cast<int>(language));
     }
 }
 
@@ -22,7 +23,9 @@ void BackEnd::setLetters(int count) {
 }
 
 std::string BackEnd::getLanguage() const {
-    return dictionary ? dictionary->getLanguage() : std::string(languageToString(language));
+    std::string code(dictionary ? dictionary->getLanguage() : languageToString(language));
+    engine::logDebug("{} = {}", dictionary ? "language from dict" : "inner _language", code);
+    return code;
 }
 
 int BackEnd::getLetters() const {
@@ -66,7 +69,7 @@ void BackEnd::onGetDictionary(const Reply& reply) {
 
 bool BackEnd::loadDictionaryFromDevice() {
     const std::filesystem::path path = getLocalDictionaryPath(languageToString(language), letters);
-    engine::logDebug("writablePath: {}", path.string());
+    engine::logDebug("\n\nwritablePath: {}\n\n", path.string());
     if (!isDictionaryLoaded()) {
         guiError({ErrorCode::MissingDictionary});
         return false;
@@ -81,7 +84,7 @@ bool BackEnd::loadDictionaryFromDevice() {
 }
 
 bool BackEnd::setDictionaryFromCryptedFile(std::string text) {
-    const std::string words = cipher.decrypt(text);
+    const std::string words = decrypt(text);
     // The file's buffer has room for this, and fresh memory is much of what a first load costs.
     text.assign(R"({"data":{"words":)").append(words).append("}}");
     auto loaded =

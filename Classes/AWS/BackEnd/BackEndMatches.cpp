@@ -43,6 +43,7 @@ bool BackEnd::getRandomPlayer(const std::string& platform) {
     const std::string body = fmt::format(R"({{"platform":{}}})", quote(platform));
     sendRequest(requests_enum::GetRandomPlayer, body, [this](const Reply& reply) {
         const JsonValue data = reply.data;
+        engine::logDebug("drubo7::backend guiGetRandomPlayer");
         listener->updateRandomPlayer(
             {data.getInt("user_id"), data.getStr("name"), data.getStr("avatar_b64")});
     });
@@ -61,6 +62,7 @@ bool BackEnd::getMultiplayerStones(const std::vector<SocialId>& ids) {
     const std::string body = fmt::format(R"({{"ids_fb":[{}],"ids_tw":[{}]}})", fmt::join(facebook, ", "),
                                          fmt::join(twitter, ", "));
     sendRequest(requests_enum::GetMultiplayerStones, body, [this](const Reply& reply) {
+        engine::logDebug("drubo7::backend guiGetMultiplayerStones");
         listener->updateMultiplayerStones(reply.getUsersFromDataJSON("users"));
     });
     return true;
@@ -73,6 +75,7 @@ bool BackEnd::findUser(const std::string& email, const std::string& type) {
     const std::string body = fmt::format(R"({{ "email":{}, "type":{} }})", quote(email), quote(type));
     sendRequest(requests_enum::FindUser, body, [this](const Reply& reply) {
         const JsonValue data = reply.data;
+        engine::logDebug("drubo7::backend guiFindUser");
         listener->onFindOpponent({data.getInt("user_id"), data.getStr("fb_name"), data.getStr("fb_avatar")});
     });
     return true;
@@ -83,7 +86,10 @@ bool BackEnd::getRoomInfo(int roomId) {
         return false;
     }
     sendRequest(requests_enum::GetRoomInfo, fmt::format(R"({{"room_id":{}}})", roomId),
-                [this](const Reply& reply) { listener->updateRoomInfo(reply.getRoomDetails()); });
+                [this](const Reply& reply) {
+                    engine::logDebug("drubo7::backend guiGetRoomInfo");
+                    listener->updateRoomInfo(reply.getRoomDetails());
+                });
     return true;
 }
 
@@ -95,8 +101,10 @@ bool BackEnd::createRoom(int rivalId, const std::string& roomLanguage, int roomL
     const std::string body =
         fmt::format(R"({{"rival_id":{}, "language":{}, "letters":{}, "rechallenge":{:d}, "friend":{:d}}})",
                     rivalId, quote(roomLanguage), roomLetters, rechallenge, isFriend);
-    sendRequest(requests_enum::CreateMultiplayerGame, body,
-                [this](const Reply& reply) { listener->onCreateRoom(reply.data.getInt("room_id")); });
+    sendRequest(requests_enum::CreateMultiplayerGame, body, [this](const Reply& reply) {
+        engine::logDebug("drubo7::backend guiCreateRoom");
+        listener->onCreateRoom(reply.data.getInt("room_id"));
+    });
     return true;
 }
 
@@ -105,8 +113,10 @@ bool BackEnd::startMultiplayerGame(int roomId, int stage) {
         return false;
     }
     const std::string body = fmt::format(R"({{"room_id":{}, "go_to_stage":{}}})", roomId, stage);
-    sendRequest(requests_enum::StartMultiplayerGame, body,
-                [this](const Reply& reply) { listener->onStartMultiplayerGame(reply.getTurn()); });
+    sendRequest(requests_enum::StartMultiplayerGame, body, [this](const Reply& reply) {
+        engine::logDebug("drubo7::backend guiStartMultiplayerGame");
+        listener->onStartMultiplayerGame(reply.getTurn());
+    });
     return true;
 }
 
@@ -133,18 +143,30 @@ bool BackEnd::skipMultiplayerGame(int roomId, int stage, const std::string& room
 }
 
 void BackEnd::sendRound(const std::string& json) {
-    sendRequest(requests_enum::SendMultiplayerGame, json, [this](const Reply& reply) {
-        currentUser->balances = reply.getBalances();
-        listener->onSendMultiplayerGame({
-            .turn = reply.getTurn(),
-            .bet = reply.data.getInt("bet"),
-            .rounds = reply.getRounds(),
-            .counters = reply.getCounters(),
-            .multiplayerWins = reply.data.getInt("mp_wins"),
-            .rechallengeCount = reply.data.getInt("rechallenge_count"),
-            .friendGamesCount = reply.data.getInt("friendgames_count"),
-        });
-    });
+    sendRequest(requests_enum::SendMultiplayerGame, json,
+                [this](const Reply& reply) { onSendMultiplayerGame(reply); });
+}
+
+void BackEnd::onSendMultiplayerGame(const Reply& reply) {
+    const Balances balances = reply.getBalances();
+    const RoundResult result{
+        .turn = reply.getTurn(),
+        .bet = reply.data.getInt("bet"),
+        .rounds = reply.getRounds(),
+        .counters = reply.getCounters(),
+        .multiplayerWins = reply.data.getInt("mp_wins"),
+        .rechallengeCount = reply.data.getInt("rechallenge_count"),
+        .friendGamesCount = reply.data.getInt("friendgames_count"),
+    };
+    engine::logDebug("drubo7::backend rejected: {:d}, stage: {}, seed: {}, bet: {}, stones: {}, skips: {}, "
+                     "hints: {}, solves: {}, rounds: {}, language: {}, letters: {}, game_id: {}",
+                     result.turn.rejected, result.turn.stage, result.turn.seed, result.bet, balances.stones,
+                     balances.skips, balances.hints, balances.solves, fmt::join(result.rounds, " "),
+                     reply.data.getStr("language"), reply.data.getInt("letters"),
+                     reply.data.getInt("game_id"));
+    currentUser->balances = balances;
+    engine::logDebug("drubo7::backend guiSendMultiplayerGame");
+    listener->onSendMultiplayerGame(result);
 }
 
 bool BackEnd::closeRoom(int roomId, bool isFinish) {

@@ -151,6 +151,7 @@ bool BackEnd::sendAchievements(const std::vector<achievements_enum>& kinds) {
     const std::string body = fmt::format(R"({{ "achievement_names":[{}] }})", fmt::join(names, ","));
     sendRequest(requests_enum::SendAchievements, body, [this](const Reply& reply) {
         currentUser->achievements = reply.getAchievementsFromDataJSON();
+        engine::logDebug("drubo7::backend guiSendAchievements");
         listener->onSendAchievements();
     });
     return true;
@@ -164,6 +165,7 @@ bool BackEnd::approveAchievement(achievements_enum kind, int stones) {
         fmt::format(R"({{"achievement":"{}","stones":"{}"}})", achievementToString(kind), stones);
     sendRequest(requests_enum::ApproveAchievement, body, [this](const Reply& reply) {
         currentUser->achievements = reply.getAchievementsFromDataJSON();
+        engine::logDebug("drubo7::backend guiApproveAchievements");
         listener->onApproveAchievement(reply.data.getInt("stones"));
     });
     return true;

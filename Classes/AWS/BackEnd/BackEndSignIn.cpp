@@ -18,6 +18,10 @@ std::optional<std::uint64_t> parseSocialId(std::string_view text) {
     return result.ec == std::errc() && result.ptr == end ? std::optional(id) : std::nullopt;
 }
 
+void logConnectionBanner(std::string_view title) {
+    engine::logDebug("drubo7::\n================\n|| {} ||\n________________", title);
+}
+
 } // namespace
 
 const User* BackEnd::GetCurrentUser() const {
@@ -37,13 +41,17 @@ bool BackEnd::Connect(std::string newDeviceId) {
     if (!fitsInHeader(deviceId)) {
         engine::logError("The device id holds a control character and is not sent");
     }
-    sendRequest(requests_enum::GetTmpToken, "{}", [this](const Reply& reply) {
-        tmpToken = reply.getToken();
-        engine::logDebug("drubo7::Connection {}", isConnected() ? "ok" : "failed");
-        state->login();
-    });
+    sendRequest(requests_enum::GetTmpToken, "{}", [this](const Reply& reply) { onConnected(reply); });
     engine::logDebug("drubo7: sendRequest BACKEND->Connect");
     return true;
+}
+
+void BackEnd::onConnected(const Reply& reply) {
+    engine::logDebug("drubo7: onConnected");
+    tmpToken = reply.getToken();
+    logConnectionBanner("guiConnected");
+    engine::logDebug("drubo7::Connection {}", isConnected() ? "ok" : "failed");
+    state->login();
 }
 
 bool BackEnd::mayLogIn(std::string_view operation) const {
@@ -74,7 +82,7 @@ bool BackEnd::loginAsAnon(const std::string& nickname, const std::string& apnsTo
         return fmt::format(R"({{"nickname":{}, "apns_token":{}}})", quote(nickname), quote(token));
     };
     const auto onReply = [this](const Reply& reply) {
-        if (acceptLogin(reply)) {
+        if (acceptLogin(reply, "guiLoginAsAnon")) {
             finishLogin();
         }
     };
@@ -90,7 +98,7 @@ bool BackEnd::createAnon(const std::string& apnsToken, const std::string& platfo
         return fmt::format(R"({{"apns_token":{},"platform":{}}})", quote(token), quote(platform));
     };
     const auto onReply = [this](const Reply& reply) {
-        if (!acceptLogin(reply)) {
+        if (!acceptLogin(reply, "guiCreateAnon")) {
             return;
         }
         currentUser->isNew = true;
@@ -125,7 +133,7 @@ bool BackEnd::migrateUser(const std::string& nickname, int userId, const std::st
                            quote(token));
     };
     const auto onReply = [this](const Reply& reply) {
-        if (acceptLogin(reply)) {
+        if (acceptLogin(reply, "guiMigrateToGC")) {
             // The home screen would take an empty list for no progress, and clear what has just been merged.
             currentUser->achievements = reply.getAchievementsFromDataJSON();
             state->setAnonymousPlayerName("");
@@ -136,7 +144,8 @@ bool BackEnd::migrateUser(const std::string& nickname, int userId, const std::st
     return true;
 }
 
-bool BackEnd::acceptLogin(const Reply& reply) {
+bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
+    engine::logDebug("drubo7::\n================\n {} \n============", logTitle);
     const int userId = reply.data["user_id"].asInt().value_or(0);
     authorised = userId != 0;
     if (!authorised) {
@@ -163,7 +172,7 @@ void BackEnd::finishLogin() {
 }
 
 void BackEnd::onLoginGP(const Reply& reply) {
-    if (!acceptLogin(reply)) {
+    if (!acceptLogin(reply, "guiLoginGP")) {
         return;
     }
     currentUser->achievements = reply.getAchievementsFromDataJSON();
@@ -243,7 +252,7 @@ void BackEnd::logOut() {
     if (givenUp) {
         listener->onRequestFailed(givenUp->kind);
     }
-    engine::logDebug("drubo7::guiLogout Ok");
+    logConnectionBanner("guiLogout Ok    ");
     if (!state->getGameCenterPlayerName().empty()) {
         state->login();
     }

@@ -55,11 +55,13 @@ void D7Dictionary::setSeed(std::uint32_t seed) {
     seedState = seed <= largestSmallSeed ? seed * smallSeedFactor : seed;
     seedCounter = 0;
     currentWordId = noWord;
+    engine::logDebug("seed={}", seedState);
 }
 
 int D7Dictionary::nextWordBySeed() {
     const std::uint32_t difference = seedState - ++seedCounter;
     seedState = static_cast<std::int32_t>(difference) < 0 ? -difference : difference;
+    engine::logDebug("sr={}", seedState);
 
     std::vector<int> candidates;
     for (const Word& word : words) {
@@ -71,7 +73,9 @@ int D7Dictionary::nextWordBySeed() {
         engine::logWarning("All words in dict is played!!!");
         return currentWordId;
     }
-    currentWordId = candidates[customRand() % candidates.size()];
+    const std::size_t offset = customRand() % candidates.size();
+    currentWordId = candidates[offset];
+    engine::logDebug("offset={}", offset);
     engine::logDebug("newWordId={}", currentWordId);
     return currentWordId;
 }

@@ -40,18 +40,23 @@ private:
     bool complete = true;
 };
 
-template <typename Record>
-std::vector<Record> readRows(JsonValue parent, std::string_view key, Record (*read)(Row&)) {
-    if (!parent[key].isArray()) {
-        engine::logWarning("drubo7::backend no array value with key {} in dataJson", key);
+std::vector<JsonValue> elementsOf(JsonValue array, std::string_view whenMissing) {
+    if (!array.isArray()) {
+        engine::logWarning("drubo7::backend {}", whenMissing);
     }
+    return array.elements();
+}
+
+template <typename Record>
+std::vector<Record> readRows(const std::vector<JsonValue>& elements, Record (*read)(Row&),
+                             std::string_view whenMalformed = "a malformed row is left out") {
     std::vector<Record> records;
-    for (const JsonValue element : parent[key].elements()) {
+    for (const JsonValue element : elements) {
         Row row(element);
         if (Record record = read(row); row.isComplete()) {
             records.push_back(std::move(record));
         } else {
-            engine::logWarning("drubo7::backend bad data in one of {} object", key);
+            engine::logWarning("drubo7::backend {}", whenMalformed);
         }
     }
     return records;
@@ -184,26 +189,29 @@ PlayerStatistics Reply::getPlayerStatistics() const {
 }
 
 std::vector<User> Reply::getUsersFromDataJSON(std::string_view key) const {
-    return readRows(data, key, readFriend);
+    return readRows(elementsOf(data[key], fmt::format("no integer value with key {} in dataJson", key)),
+                    readFriend);
 }
 
 std::vector<RoomInfo> Reply::getRoomsInfoFromFataJSON(std::string_view key) const {
-    return readRows(data, key, readRoom);
+    return readRows(elementsOf(data[key], fmt::format("no array value with key {} in dataJson", key)),
+                    readRoom);
 }
 
 std::vector<Achievement> Reply::getAchievementsFromDataJSON() const {
-    return readRows(data, "achievements", readAchievement);
+    return readRows(elementsOf(data["achievements"], "getAchievementsFromDataJSON -> no array"),
+                    readAchievement);
 }
 
 UserProgress Reply::getGameProgressFromDataJSON(leaderboard_mode_enum mode) const {
-    const JsonValue object = data[modeToString(mode)];
-    Row row(object);
+    Row row(data[modeToString(mode)]);
     UserProgress progress{.score = row.integer("score"), .time = row.integer("time"), .guessed = {}};
-    if (!row.isComplete() || !object["words"].isArray()) {
+    const std::vector<JsonValue> words = row.array("words");
+    if (!row.isComplete()) {
         engine::logWarning("drubo7::backend getGameProgressFromDataJSON -> bad json!");
         return {};
     }
-    for (Word& word : readRows(object, "words", readPlayedWord)) {
+    for (Word& word : readRows(words, readPlayedWord, "getWordListFromDataJSON -> bad wordObj")) {
         if (word.isGuessed()) {
             if (const int letters = word.getLetters(); isWordLength(letters)) {
                 ++progress.guessed[letters - minLetters];
@@ -217,9 +225,14 @@ UserProgress Reply::getGameProgressFromDataJSON(leaderboard_mode_enum mode) cons
 }
 
 std::vector<LeaderboardCell> Reply::getScoresFromDataJSON(int offset) const {
+    constexpr std::string_view badData = "bad data in one of JK_LEADERBOARD object";
     std::vector<LeaderboardCell> cells;
     int rank = offset;
-    for (const JsonValue element : data["leaderboard"].elements()) {
+    for (const JsonValue element : elementsOf(data["leaderboard"], badData)) {
+        if (!element.isObject()) {
+            engine::logWarning("LEADERBOARD cell is not object/ bad json");
+            break;
+        }
         Row row(element);
         LeaderboardCell cell{
             .userId = row.integer("user_id"),
@@ -228,7 +241,7 @@ std::vector<LeaderboardCell> Reply::getScoresFromDataJSON(int offset) const {
             .nickname = row.text("nickname"),
         };
         if (!row.isComplete() || rank == std::numeric_limits<int>::max()) {
-            engine::logWarning("drubo7::backend bad data in one of JK_LEADERBOARD object");
+            engine::logWarning("drubo7::backend {}", badData);
             break;
         }
         cell.rank = ++rank;
