@@ -170,7 +170,7 @@ void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
     if (!home) {
         return;
     }
-    // The reminder would cover the error that explains the failure, so it waits for another start.
+    // Closing the error builds a new home screen, so a reminder under it would be used up unseen.
     if (!loggedIn && !home->isAWSErrorPanelShowed() && Singleton::getInstance().isTimeShowNotLoggedPopup()) {
         home->showNotLoggedPopup();
     } else {

@@ -165,10 +165,13 @@ private:
     void setShowMergeAccountsPopup(bool show) override;
     void discardAllAchievements() override { achievements.discardAllAchievements(); }
 
+    void replaceAnonymousAccount() override;
+
     void useSystemLanguage();
     void forgetAccount();
-    void goOnWithoutAccount();
-    void loginAnonymously(const std::string& errorMessage);
+    void goOnWithoutLogin();
+    void goOnOffline();
+    void loginAnonymously();
 
     Host* host = nullptr;
     bool musicPlaying = false;

@@ -30,7 +30,7 @@ int countSystemDictionaries() {
 void Singleton::login() {
     logDebug("drubo7: singleton->login()");
     if (!isOnline()) {
-        goOnWithoutAccount();
+        goOnOffline();
         return;
     }
     logDebug("drubo7: call Java_signIn()");
@@ -49,7 +49,11 @@ void Singleton::continueLogin(bool signedIn, const std::string& playerName, cons
         useSystemLanguage();
     }
     if (!signedIn) {
-        loginAnonymously(errorMessage);
+        forgetAccount();
+        if (!errorMessage.empty()) {
+            SceneManager::getInstance().setLoggedGC(false, errorMessage);
+        }
+        whenBackEndIsFree([this] { loginAnonymously(); });
         return;
     }
     logDebug("drubo7: loginByGP with name {}", playerName);
@@ -57,20 +61,22 @@ void Singleton::continueLogin(bool signedIn, const std::string& playerName, cons
         [=, this] { BackEnd::getInstance().loginByGP(playerName, playerId, getDeviceToken()); });
 }
 
-void Singleton::loginAnonymously(const std::string& errorMessage) {
-    forgetAccount();
-    if (!errorMessage.empty()) {
-        SceneManager::getInstance().setLoggedGC(false, errorMessage);
+void Singleton::loginAnonymously() {
+    if (const std::string name = getAnonymousPlayerName(); name.empty()) {
+        logDebug("drubo7: createAnon");
+        BackEnd::getInstance().createAnon(getDeviceToken(), "Android");
+    } else {
+        logDebug("drubo7: loginAsAnon with name {}", name);
+        BackEnd::getInstance().loginAsAnon(name, getDeviceToken());
     }
-    whenBackEndIsFree([this] {
-        if (const std::string name = getAnonymousPlayerName(); name.empty()) {
-            logDebug("drubo7: createAnon");
-            BackEnd::getInstance().createAnon(getDeviceToken(), "Android");
-        } else {
-            logDebug("drubo7: loginAsAnon with name {}", name);
-            BackEnd::getInstance().loginAsAnon(name, getDeviceToken());
-        }
-    });
+}
+
+void Singleton::replaceAnonymousAccount() {
+    logWarning("drubo7: the server does not know the account {}", getAnonymousPlayerName());
+    setAnonymousPlayerName("");
+    // The server would not pay the new account for the stages of the old one.
+    achievements.discardAllAchievements();
+    loginAnonymously();
 }
 
 void Singleton::forgetAccount() {
@@ -87,12 +93,18 @@ void Singleton::forgetAccount() {
     logoutTwitter();
 }
 
-void Singleton::goOnWithoutAccount() {
+void Singleton::goOnOffline() {
     forgetAccount();
+    BackEnd::getInstance().logOut();
+    BackEnd::getInstance().logOutSocial();
     // Perhaps nothing can be downloaded now, so the language with more dictionaries on the device wins.
     if (countSystemDictionaries() > countDictionaries(getLanguagesPrefix())) {
         useSystemLanguage();
     }
+    goOnWithoutLogin();
+}
+
+void Singleton::goOnWithoutLogin() {
     SceneManager::getInstance().setLoggedGC(false, "");
     SceneManager::getInstance().loadDictionaries();
 }
@@ -103,10 +115,10 @@ bool Singleton::hasDictionaryToPlayWith() const {
 
 void Singleton::onRequestFailed(requests_enum request) {
     switch (request) {
-    case requests_enum::GetTmpToken:
+    case requests_enum::GetTmpToken: goOnOffline(); break;
     case requests_enum::LoginByGp:
     case requests_enum::LoginAsAnon:
-    case requests_enum::CreateAnon: goOnWithoutAccount(); break;
+    case requests_enum::CreateAnon: goOnWithoutLogin(); break;
     case requests_enum::MigrateUser:
     case requests_enum::DeleteAnon:
         // The player goes on with the new account, and the anonymous one stays as it is.

@@ -64,6 +64,35 @@ TEST_F(SignInSequenceTest, AnAnonymousPlayerFindsAccountLanguageAndAchievementsA
     EXPECT_EQ(game.state().achievements.badgeAmount, 1);
 }
 
+TEST_F(SignInSequenceTest, OnlyAnAnonymousAccountThatTheServerDoesNotKnowIsReplaced) {
+    playOnceAs("");
+    game.state().setAnonymousPlayerName("Gone");
+    game.network.failNext("login_as_anon");
+    game.start();
+    game.settle();
+    EXPECT_EQ(game.state().getAnonymousPlayerName(), "Gone");
+    EXPECT_EQ(stage(), 1);
+
+    game.startAtHome();
+    EXPECT_FALSE(game.showsServerError());
+    ASSERT_TRUE(game.backEnd().isLogin());
+    EXPECT_EQ(game.state().getAnonymousPlayerName(), game.backEnd().GetCurrentUser()->nick);
+    EXPECT_EQ(stage(), 0);
+}
+
+TEST_F(SignInSequenceTest, ALoginThatFailsOnceCostsNeitherTheAccountNorItsLinks) {
+    playOnceAs("Alice");
+    cppGetDetailsTwitter("12", "alice", "");
+    game.network.failNext("login_by_gp");
+    game.start();
+    game.settle();
+    EXPECT_FALSE(game.backEnd().isLogin());
+
+    restartAs("Alice");
+    EXPECT_EQ(game.state().getTwitterID(), "12");
+    EXPECT_EQ(stage(), 1);
+}
+
 TEST_F(SignInSequenceTest, OnlyAnotherPlayerResetsLanguageAndStages) {
     for (const std::string next : {"Alice", "Bob", ""}) {
         SCOPED_TRACE(next);
@@ -78,6 +107,10 @@ TEST_F(SignInSequenceTest, OnlyAnotherPlayerResetsLanguageAndStages) {
 
 TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThatIsOnTheDevice) {
     playOnceAs("Alice");
+    game.backEnd().sendAchievements({station.getKind()});
+    game.settle();
+    game.backEnd().approveAchievement(station.getKind(), 100);
+    game.settle();
     cppGetDetailsTwitter("12", "alice", "");
     game.network.cut = true;
     game.start();
@@ -90,7 +123,8 @@ TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThat
     EXPECT_EQ(game.state().getLanguagesPrefix(), "ru");
 
     game.network.cut = false;
-    restartAs("Alice");
+    game.startAtHome();
+    EXPECT_EQ(stage(), 1) << "the server gives the stages back";
     EXPECT_EQ(game.state().getLanguagesPrefix(), "ru");
 }
 

@@ -142,6 +142,10 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
     const JsonDocument document(body);
     const JsonValue root = document.root();
     if (const std::vector<Error> errors = findErrors(root, request.kind); !errors.empty()) {
+        if (request.kind == requests_enum::LoginAsAnon && errors.front().code == ErrorCode::NoAccount) {
+            state->replaceAnonymousAccount();
+            return true;
+        }
         for (const Error& error : errors) {
             guiError(error);
         }

@@ -143,7 +143,7 @@ private:
     void post();
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     void resend();
-    // Returns false when the reply did not reach its handler.
+    // Returns false when nothing has followed from the reply but its errors.
     bool handleReply(const Request& request, const std::string& body);
     std::string decrypt(std::string_view text) const;
     void pickUpToken(const Reply& reply);

@@ -13,6 +13,8 @@ public:
 
     // Goes on with the sign-in, once the temporary token has arrived and again after a logout.
     virtual void login() = 0;
+    // Goes on with the sign-in when the server no longer knows the stored anonymous account.
+    virtual void replaceAnonymousAccount() = 0;
     // The remote diagnostic log.
     virtual void sendLog(const std::string& line) = 0;
 

@@ -28,6 +28,7 @@ private:
     using Text = const std::string&;
 
     void login() override { record("login"); }
+    void replaceAnonymousAccount() override { record("replaceGuest"); }
     void sendLog(Text line) override { remoteLog += line + '\n'; }
     void setBalances(const Balances& balances) override;
     std::string getLanguagesPrefix() const override { return "en"; }
