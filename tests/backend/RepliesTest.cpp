@@ -105,6 +105,12 @@ TEST_F(RepliesTest, AnUploadUpdatesTheUsersBalancesAndNeedsAPlayedWord) {
     EXPECT_EQ(game.takeCalls(), "popup alert(30100) popup alert(30100)");
 }
 
+TEST_F(RepliesTest, AnAbsurdBalanceLeavesRoomForTheGamesSums) {
+    backEnd.closeRoom(1, true);
+    EXPECT_THAT(reply(R"({"stones":2147483647, "bonus_skip_count":-2147483648})"),
+                HasSubstr("(1000000000 -1000000000 -1 -1)"));
+}
+
 TEST_F(RepliesTest, AchievementsReplaceTheUsersList) {
     backEnd.sendAchievements({});
     reply(R"({"achievements":[

@@ -166,7 +166,7 @@ bool BackEnd::approveAchievement(achievements_enum kind, int stones) {
     sendRequest(requests_enum::ApproveAchievement, body, [this](const Reply& reply) {
         currentUser->achievements = reply.getAchievementsFromDataJSON();
         engine::logDebug("drubo7::backend guiApproveAchievements");
-        listener->onApproveAchievement(reply.data.getInt("stones"));
+        listener->onApproveAchievement(reply.getAmount("stones"));
     });
     return true;
 }

@@ -11,6 +11,9 @@ namespace {
 // Each error may replace a screen, so a reply does not get to report any number of them.
 constexpr std::size_t maxErrors = 16;
 
+// Leaves the game room to add to a balance and to take from it.
+constexpr int largestAmount = 1'000'000'000;
+
 // Reads the members that a row must have, and remembers whether all of them were there.
 class Row {
 public:
@@ -129,12 +132,16 @@ std::string Reply::getToken() const {
     return fitsInHeader(token) ? token : "";
 }
 
+int Reply::getAmount(std::string_view key) const {
+    return std::clamp(data.getInt(key), -largestAmount, largestAmount);
+}
+
 Balances Reply::getBalances() const {
     return {
-        .stones = data.getInt("stones"),
-        .skips = data.getInt("bonus_skip_count"),
-        .hints = data.getInt("bonus_hint_count"),
-        .solves = data.getInt("bonus_solve_count"),
+        .stones = getAmount("stones"),
+        .skips = getAmount("bonus_skip_count"),
+        .hints = getAmount("bonus_hint_count"),
+        .solves = getAmount("bonus_solve_count"),
     };
 }
 

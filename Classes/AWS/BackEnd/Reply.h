@@ -19,6 +19,8 @@ struct Reply {
 
     // Empty when there is none that could go into a header.
     std::string getToken() const;
+    // A number of stones or aids, cut down so that no sum with it overflows.
+    int getAmount(std::string_view key) const;
     Balances getBalances() const;
     GameCounters getCounters() const;
     RoundResults getRounds() const;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-// What the server's replies are read into. A number that a reply lacks is -1 and a text is empty. Nothing is
-// checked for its range: whoever indexes a table with a value from here checks it first.
+// What the server's replies are read into. A number that a reply lacks is -1 and a text is empty. Only the
+// balances are checked for their range: whoever indexes a table with a value from here checks it first.
 namespace backend {
 
 // Numbers of words with 4, 5, 6 and 7 letters.
