@@ -1,11 +1,10 @@
 #include "desktop/SocialAccount.h"
 
+#include "AWS/BackEnd/Integers.h"
 #include "AWS/BackEnd/Json.h"
 #include "services/Files.h"
 
 #include <fmt/core.h>
-
-#include <charconv>
 
 namespace desktop {
 namespace {
@@ -13,9 +12,7 @@ namespace {
 // Given as a number or as its digits. 0, which the server takes for no account, when it is neither.
 std::int64_t readId(backend::JsonValue value) {
     const std::string digits(value.asText().value_or(std::to_string(value.asUInt64().value_or(0))));
-    std::int64_t id = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-    return error == std::errc{} && end == digits.data() + digits.size() ? id : 0;
+    return backend::parseInteger<std::int64_t>(digits).value_or(0);
 }
 
 std::optional<backend::SocialProfile> readPerson(backend::JsonValue person) {

@@ -1,11 +1,11 @@
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/EntryPoints.h"
-#include "Core/GameApplication.h"
 #include "Server.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
 #include "desktop/StopSignals.h"
+#include "desktop/WindowedGame.h"
 #include "services/Log.h"
 
 #include <csignal>
@@ -17,18 +17,6 @@ using namespace engine;
 namespace {
 
 using ServerStart = std::shared_future<server::Server::Started>;
-
-// The game in a window: minimised is its background.
-class WindowedGame : public GameApplication {
-public:
-    using GameApplication::GameApplication;
-
-    void didEnterBackground() override { cppAppWillBackground(); }
-    void willEnterForeground() override {
-        GameApplication::willEnterForeground();
-        cppAppWillForeground();
-    }
-};
 
 int fail(std::string_view reason) {
     fmt::print(stderr, "drubo7: {}\n", reason);

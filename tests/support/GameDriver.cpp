@@ -2,6 +2,7 @@
 
 #include "Core/EntryPoints.h"
 #include "Home/HomeScreen.h"
+#include "desktop/WindowedGame.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -9,21 +10,6 @@
 #include <utility>
 
 namespace support {
-namespace {
-
-// Tells the game of the background and the foreground, as a host does.
-class HostedApplication : public GameApplication {
-public:
-    using GameApplication::GameApplication;
-
-    void didEnterBackground() override { cppAppWillBackground(); }
-    void willEnterForeground() override {
-        GameApplication::willEnterForeground();
-        cppAppWillForeground();
-    }
-};
-
-} // namespace
 
 TestServer::Words smallWordLists() {
     return {
@@ -80,7 +66,7 @@ GameDriver::GameDriver(const GameSettings& settings)
 }
 
 void GameDriver::install() {
-    application = std::make_unique<HostedApplication>(host, server.url());
+    application = std::make_unique<desktop::WindowedGame>(host, server.url());
 }
 
 void GameDriver::launch() {

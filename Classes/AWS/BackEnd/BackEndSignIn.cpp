@@ -1,22 +1,15 @@
 #include "AWS/BackEnd/BackEnd.h"
 
+#include "AWS/BackEnd/Integers.h"
 #include "AWS/BackEnd/Reply.h"
 #include "services/Log.h"
 
-#include <charconv>
 #include <utility>
 
 namespace backend {
 namespace {
 
 constexpr std::string_view notConnected = "drubo7::backend Please connect before login";
-
-std::optional<std::uint64_t> parseSocialId(std::string_view text) {
-    std::uint64_t id = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, id);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(id) : std::nullopt;
-}
 
 void logConnectionBanner(std::string_view title) {
     engine::logDebug("drubo7::\n================\n|| {} ||\n________________", title);
@@ -217,7 +210,7 @@ bool BackEnd::linkByTw(const SocialProfile& profile) {
 }
 
 bool BackEnd::link(SocialNetwork network, const SocialProfile& profile) {
-    const std::optional<std::uint64_t> id = parseSocialId(profile.id);
+    const auto id = parseInteger<std::uint64_t>(profile.id);
     if (!id) {
         engine::logWarning("drubo7::backend the social id {} is not a decimal 64-bit number",
                            quote(profile.id));

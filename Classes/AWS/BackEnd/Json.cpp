@@ -1,19 +1,12 @@
 #include "AWS/BackEnd/Json.h"
 
+#include "AWS/BackEnd/Integers.h"
 #include "services/Log.h"
 
 #include <rapidjson/document.h>
 
-#include <charconv>
-
 namespace backend {
 namespace {
-
-template <typename Integer>
-bool readsAs(const char* text, std::size_t length, Integer& number) {
-    const auto result = std::from_chars(text, text + length, number);
-    return result.ec == std::errc() && result.ptr == text + length;
-}
 
 // Hands the reader's events to a document, and converts the numbers itself: RapidJSON's own conversion reads
 // outside a table when an exponent is absurd. The game has no use for fractions, so they become null.
@@ -30,11 +23,11 @@ struct DocumentBuilder : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Documen
     bool EndArray(Size count) { return document.EndArray(count); }
 
     bool RawNumber(const char* text, Size length, bool) {
-        if (std::int64_t number = 0; readsAs(text, length, number)) {
-            return document.Int64(number);
+        if (const auto number = parseInteger<std::int64_t>({text, length})) {
+            return document.Int64(*number);
         }
-        std::uint64_t number = 0;
-        return readsAs(text, length, number) ? document.Uint64(number) : Default();
+        const auto number = parseInteger<std::uint64_t>({text, length});
+        return number ? document.Uint64(*number) : Default();
     }
 
     rapidjson::Document& document;
