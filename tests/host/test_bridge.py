@@ -11,25 +11,45 @@ SOURCES = sorted(Path(__file__).resolve().with_name("java").glob("*.java"))
 
 
 class Bridge(ProgramTest):
-    def run_java(self, *command, **environment):
+    def setUp(self):
+        super().setUp()
+        self.run_tool("javac", "-encoding", "UTF-8", "-d", "classes", *SOURCES)
+
+    def run_tool(self, *command, **environment):
         """Returns all that the command prints, having made sure that it succeeds."""
         process = self.spawn(command, environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         output, _ = process.communicate(timeout=2 * PATIENCE)
         self.assertEqual(process.returncode, 0, output)
         return output
 
-    def test_a_java_host_signs_in_and_crosses_the_bridge_both_ways(self):
-        database = self.home / "server.db"
-        server = self.start_server(database)
-        self.run_java("javac", "-encoding", "UTF-8", "-d", "classes", *SOURCES)
+    def run_class(self, name, *arguments):
+        """Returns all that the class prints, having made sure that no JNI call was faulted."""
         # The virtual machine handles its own segmentation faults, and never frees its own memory.
         sanitizers = {"LD_PRELOAD": os.environ.get("SANITIZER_RUNTIME", ""),
                       "ASAN_OPTIONS": "handle_segv=0:detect_leaks=0"}
-        log = self.run_java("java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", "classes",
-                            "org.drubo7.Scenario", BUILD / "assets", self.home / "data", server, **sanitizers)
-
+        log = self.run_tool("java", "-Xcheck:jni", f"-Djava.library.path={BUILD}", "-cp", "classes",
+                            f"org.drubo7.{name}", *arguments, **sanitizers)
         # Spelt out, because the word of the day is in the log too.
         self.assertNotRegex(log, "WARNING in native|WARNING: JNI|Warning: (Calling|SIG)|FATAL ERROR")
+        return log
+
+    def test_every_call_out_arrives_and_does_no_harm_without_its_method(self):
+        self.assertIn("answers: true [1.2] [value]\n"
+                      "[sendLog a, logEvent b, logStartAction c, logEndAction d, shareFacebook e, shareTwitter , "
+                      "loginGooglePlay, loginFacebook, getFacebookFriends, loginTwitter, getTwitterFriends, "
+                      "rateApplication, hideAdMob]", self.run_class("CallsOut"))
+
+        (self.home / "classes/org/drubo7/HostActivity.class").unlink()
+        log = self.run_class("CallsOut")
+        self.assertIn("answers: false [] []", log)
+        self.assertIn("drubo7: cannot receive JAVA isConnected() result", log)
+        self.assertIn("drubo7: FAIL: getMethodInfo shareTwitter in callJavaMethod", log)
+
+    def test_a_java_host_signs_in_and_crosses_the_bridge_both_ways(self):
+        database = self.home / "server.db"
+        server = self.start_server(database)
+        log = self.run_class("Scenario", BUILD / "assets", self.home / "data", server)
+
         self.assertIn(("Zoë 😀",), rows(database, "SELECT nickname FROM players"))
         self.assertCountEqual(rows(database, "SELECT social_id, avatar FROM links"), [(11, "f.png"), (21, "")])
         for line in [

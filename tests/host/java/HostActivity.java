@@ -6,7 +6,7 @@ import java.util.List;
 import java.util.Map;
 
 // The host activity of the bridge's test. It notes the game's calls, and has faults on purpose:
-// logoutTwitter is missing, logoutFacebook throws, and the version is null.
+// logoutTwitter is missing, logoutFacebook throws, and an unknown name reads as null.
 final class HostActivity {
     static final List<String> calls = new ArrayList<>();
     static final Map<String, String> storage = new HashMap<>();
@@ -43,7 +43,7 @@ final class HostActivity {
         return true;
     }
 
-    static String getApplicationVersion() { return null; }
+    static String getApplicationVersion() { return "1.2"; }
     static String readProtected(String name) { return storage.get(name); }
     static void writeProtected(String name, String value) { storage.put(name, value); }
 
