@@ -152,6 +152,24 @@ TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
     EXPECT_TRUE(hasStones(game, 900));
 }
 
+TEST_F(TurnTest, AGameThatWasNeverUploadedDoesNotChangeTheWordsOfARound) {
+    game.backEnd().setLetters(4);
+    ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());
+    backend::D7Dictionary& held = *game.backEnd().getCurrentDictionary();
+    for (int offset = 0; offset < held.getWordlistLength(); ++offset) {
+        held.selectWordById(held.getWordIdByOffset(offset));
+        held.setPlayed();
+    }
+    challengeBob();
+    press(game, "mssPlayBtn");
+    const std::vector<std::string> offered = solutions(game);
+
+    ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());
+    backend::D7Dictionary& opponents = *game.backEnd().getCurrentDictionary();
+    opponents.setSeed(game.state().match.seed);
+    EXPECT_THAT(offered, testing::Contains(opponents.getWordByWordId(opponents.nextWordBySeed())->text));
+}
+
 TEST_F(TurnTest, TheRandomSearchRunsOnceAndCanBeRepeatedAfterAFailure) {
     openLobby(game);
     press(game, "btnNewChallenge.png");
