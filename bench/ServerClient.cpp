@@ -131,7 +131,7 @@ void ServerClient::arriveAsNewcomer() {
         }
         signIn(player, "login_as_anon", name);
         playSingleGame();
-        signInAs(player, draw(population.firstPlayer, population.players));
+        signIn(player, "login_by_gp", fmt::format(R"({},"google_play_id":"id-{}")", name, player.id));
         send(player, farewell, fmt::format(R"({},"user_id":{})", name, player.id));
     }
 }

@@ -106,6 +106,9 @@ Json migrateUser(Call& call) {
     call.requireCaller("user_id");
     const int former = formerAccount(call);
     require(!call.players().find(former)->isBanned, ErrorCode::Banned, "that player is banned");
+    // Otherwise any number of new accounts could spend their starting stones on packs and hand those over.
+    require(call.players().claimMerge(call.playerId), ErrorCode::WrongParams,
+            "this account cannot take in another");
     for (Room& room : Rooms(call.database).listedBy(former)) {
         if (room.opponentOf(former) == call.playerId) {
             Referee(call.database, room).cancel(room.sideOf(former));

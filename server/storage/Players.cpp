@@ -96,6 +96,11 @@ bool Players::claimDailyAid(int id, int day) {
                         day);
 }
 
+bool Players::claimMerge(int id) {
+    return database.run(
+        "UPDATE players SET has_merged = 1 WHERE id = ? AND service_hash NOT NULL AND NOT has_merged", id);
+}
+
 void Players::merge(int fromId, int intoId) {
     const Player from = find(fromId).value();
     changeBalances(intoId, {.stones = from.balances.stones - startingBalances.stones,

@@ -23,6 +23,7 @@ CREATE TABLE players (
     wins INTEGER NOT NULL DEFAULT 0,
     rechallenges INTEGER NOT NULL DEFAULT 0,
     friend_matches INTEGER NOT NULL DEFAULT 0,
+    has_merged INTEGER NOT NULL DEFAULT 0,
     banned INTEGER NOT NULL DEFAULT 0,
     registered_at INTEGER NOT NULL,
     active_at INTEGER NOT NULL

@@ -163,6 +163,18 @@ TEST_F(ServerAccountsTest, MergingMovesEverythingToTheNewAccount) {
     EXPECT_THAT(anonymous.lobby(), IsRefused(ErrorCode::LoginRequired));
 }
 
+TEST_F(ServerAccountsTest, NewAccountsCannotBeMilkedForTheirPacks) {
+    const auto milk = [&](TestPlayer& player) {
+        TestPlayer donor(server.port(), player.deviceId);
+        const std::string name = donor.signIn("create_anon", "").text("nickname");
+        donor.sendBonuses(-1000, 10, 0, 0);
+        return player.send("migrate_user", R"({},"user_id":{})", named(name), player.id);
+    };
+    EXPECT_TRUE(holds(milk(ann), balances(0, 15, 5, 2)));
+    EXPECT_THAT(milk(ann), IsRefused(ErrorCode::WrongParams));
+    EXPECT_THAT(milk(anonymous), IsRefused(ErrorCode::WrongParams));
+}
+
 TEST_F(ServerAccountsTest, DeletingTheAnonymousAccountSettlesItsMatches) {
     const int invited = ann.createRoom(anonymous.id);
     ann.startTurn(invited, 1);
