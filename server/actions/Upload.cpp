@@ -52,7 +52,7 @@ Json uploadReply(const Call& call, std::int64_t gameId) {
         .set("game_id", gameId)
         .set("max_guessed_word", finds.mostOfOneWord)
         .set("guessed_percent", finds.words * 100 / call.wordList().size())
-        .set("max_guessed_anagram", finds.mostWordsOfOneGroup);
+        .set("max_guessed_anagram", finds.mostAnagramsOfOneWord);
 }
 
 } // namespace server

@@ -50,7 +50,7 @@ Games::Totals Games::totals(int playerId, std::string_view language) {
 }
 
 Games::Finds Games::finds(int playerId, std::string_view language, int letters) {
-    Rows row = database.query("SELECT sum(words), max(most), max(words) FROM "
+    Rows row = database.query("SELECT sum(words), max(most), max(words - 1) FROM "
                               "(SELECT count(*) AS words, max(guessed) AS most FROM player_words "
                               "WHERE player_id = ? AND language = ? AND letters = ? AND guessed > 0 "
                               "GROUP BY anagram_id)",

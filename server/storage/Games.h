@@ -27,7 +27,7 @@ public:
     struct Finds {
         int words = 0;
         int mostOfOneWord = 0;
-        int mostWordsOfOneGroup = 0;
+        int mostAnagramsOfOneWord = 0; // The word itself is none of them.
     };
 
     explicit Games(Database& database) : database(database) {}

@@ -12,7 +12,7 @@ using testing::IsSupersetOf;
 namespace {
 
 constexpr Station marathon{AchievementLines::Commuter, 1};
-constexpr Station academy{AchievementLines::SchoolTrip, 3};
+constexpr Station library{AchievementLines::SchoolTrip, 1};
 constexpr Station allAboard{AchievementLines::Explorer, 1};
 
 class AchievementsTest : public testing::Test {
@@ -65,25 +65,24 @@ TEST_F(AchievementsTest, AStationReachedInAGameIsCollectedAndKeptOverARestart) {
     quitGame(game);
     game.settle();
     open();
-    // One word is the academy's first goal, and an eighth of this dictionary.
-    for (const Station station : {academy, Station{AchievementLines::SchoolTrip, 1}, allAboard}) {
+    // One word is an eighth of this dictionary, and no anagram yet.
+    for (const Station station : {library, allAboard}) {
         EXPECT_TRUE(achievements().isRewardWaiting(station));
     }
-    EXPECT_EQ(badges(), 3u);
+    EXPECT_EQ(badges(), 2u);
 
-    collect(academy);
+    collect(library);
     game.settle();
-    EXPECT_EQ(game.network.last("approve_achievement"),
-              R"({"achievement":"guess_x_anagrams","stones":"100"})");
+    EXPECT_EQ(game.network.last("approve_achievement"), R"({"achievement":"guess_dict","stones":"100"})");
     EXPECT_EQ(game.state().balances.stones, 1100);
 
     game.startAtHome();
     open();
-    EXPECT_EQ(badges(), 2u);
+    EXPECT_EQ(badges(), 1u);
     EXPECT_EQ(game.state().balances.stones, 1100);
-    tapStation(game, academy);
-    EXPECT_THAT(game.texts(), IsSupersetOf({"Anagram Academy", "1/5", "100 x "}));
-    EXPECT_TRUE(game.showsPart("Your goal: 2."));
+    tapStation(game, library);
+    EXPECT_THAT(game.texts(), IsSupersetOf({"Bookworm Library", "1/5", "100 x "}));
+    EXPECT_TRUE(game.showsPart("20%"));
     EXPECT_FALSE(game.shows("Collect"));
 
     tapBeside(game);

@@ -91,8 +91,9 @@ TEST_F(ServerProgressTest, AStageIsRaisedAndPaidOnce) {
 
 TEST_F(ServerProgressTest, StatisticsAddUpGamesAndRounds) {
     EXPECT_TRUE(holds(ann.sendGame({.score = 40, .words = {{stop, 3}, {pots, 1, 1}}, .seconds = 70}),
-                      {{"max_guessed_word", 3}, {"guessed_percent", 40}, {"max_guessed_anagram", 2}}));
-    ann.sendGame({.score = 10, .words = {{server.wordId("ГОРА")}}, .language = "ru"});
+                      {{"max_guessed_word", 3}, {"guessed_percent", 40}, {"max_guessed_anagram", 1}}));
+    EXPECT_TRUE(holds(ann.sendGame({.score = 10, .words = {{server.wordId("ГОРА")}}, .language = "ru"}),
+                      {{"max_guessed_anagram", 0}}));
     const int room = ann.createRoom(bob.id);
     ann.startTurn(room, 1);
     EXPECT_TRUE(
