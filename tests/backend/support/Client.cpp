@@ -1,19 +1,6 @@
 #include "backend/support/Client.h"
 
-#include <cstdlib>
-
 namespace backend {
-namespace {
-
-engine::ServiceSettings scriptedSettings() {
-    std::string folder = (std::filesystem::temp_directory_path() / "drubo7-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        throw std::runtime_error("cannot make a temporary folder");
-    }
-    return {.writableFolder = folder, .http = std::make_unique<ScriptedHttp>(), .randomSeed = 1};
-}
-
-} // namespace
 
 void ScriptedHttp::send(engine::HttpRequest request, Callback onResponse) {
     sent.push_back(std::move(request));
@@ -37,15 +24,11 @@ std::string replyWith(std::string_view data, std::string_view dataPublic) {
 }
 
 Client::Client()
-    : services(scriptedSettings()), http(static_cast<ScriptedHttp&>(*services.http)),
-      backEnd(BackEnd::getInstance()) {
+    : services({.writableFolder = folder.path, .http = std::make_unique<ScriptedHttp>(), .randomSeed = 1}),
+      http(static_cast<ScriptedHttp&>(*services.http)), backEnd(BackEnd::getInstance()) {
     backEnd.attach(game, game);
     backEnd.setLanguage("en");
     backEnd.setLetters(4);
-}
-
-Client::~Client() {
-    std::filesystem::remove_all(services.files.getWritableFolder());
 }
 
 std::string Client::respond(std::string body) {

@@ -3,6 +3,7 @@
 #include "AWS/BackEnd/BackEnd.h"
 #include "backend/support/RecordingGame.h"
 #include "services/Services.h"
+#include "support/TemporaryFolder.h"
 
 #include <deque>
 
@@ -32,7 +33,6 @@ std::string replyWith(std::string_view data, std::string_view dataPublic = "{}")
 class Client {
 public:
     Client();
-    ~Client();
 
     // Each answers the request in flight and returns the calls that followed.
     std::string respond(std::string body);
@@ -46,6 +46,7 @@ public:
     // Holds a dictionary of one word, which has been played and guessed.
     void playWord();
 
+    support::TemporaryFolder folder;
     RecordingGame game;
     engine::Services services;
     ScriptedHttp& http;
