@@ -82,8 +82,8 @@ std::string Service::answer(const Request& request) {
     }
     try {
         require(request.body.size() <= maxBodySize, ErrorCode::TooLarge, "the request is too large");
-        const JsonDocument params = openEnvelope(action->kind, request.body, state->cipher);
-        const Answer answer = state->transact(*action, request, params.root());
+        const Envelope envelope(action->kind, request.body, state->cipher);
+        const Answer answer = state->transact(*action, request, envelope.params());
         // A word list never changes, so the slow work of encrypting it keeps nobody else waiting.
         const std::string publicData = answer.download ? answer.download->download(state->cipher) : "{}";
         return dataReply(action->kind, state->cipher.encrypt(answer.data.text()), publicData);

@@ -1,7 +1,7 @@
 #include "desktop/SocialAccount.h"
 
-#include "AWS/BackEnd/Integers.h"
 #include "AWS/BackEnd/Json.h"
+#include "Wire/Integers.h"
 #include "services/Files.h"
 
 #include <fmt/core.h>

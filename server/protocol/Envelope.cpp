@@ -8,13 +8,11 @@ namespace server {
 
 using backend::requests_enum;
 
-JsonDocument openEnvelope(requests_enum action, std::string_view body, const backend::Cipher& cipher) {
-    JsonDocument envelope(body);
-    if (action == requests_enum::LinkByFb || action == requests_enum::LinkByTw) {
-        envelope.descend("data_public");
-        return envelope;
+Envelope::Envelope(requests_enum action, std::string body, const backend::Cipher& cipher)
+    : outside(std::move(body)) {
+    if (action != requests_enum::LinkByFb && action != requests_enum::LinkByTw) {
+        decrypted.emplace(cipher.decrypt(outside.root()["data_encrypted"].text()));
     }
-    return JsonDocument(cipher.decrypt(envelope.root()["data_encrypted"].text()));
 }
 
 std::string dataReply(requests_enum action, std::string_view encryptedData, std::string_view publicJson) {

@@ -4,11 +4,21 @@
 #include "Wire/Names.h"
 #include "protocol/Params.h"
 
+#include <optional>
+
 namespace server {
 
-// The parameters in a request's body: encrypted, except for the two social links.
-JsonDocument openEnvelope(backend::requests_enum action, std::string_view body,
-                          const backend::Cipher& cipher);
+// A request's body, opened. Its parameters are encrypted, except for those of the two social links.
+class Envelope {
+public:
+    Envelope(backend::requests_enum action, std::string body, const backend::Cipher& cipher);
+
+    Params params() const { return decrypted ? decrypted->root() : outside.root()["data_public"]; }
+
+private:
+    JsonDocument outside;
+    std::optional<JsonDocument> decrypted;
+};
 
 std::string dataReply(backend::requests_enum action, std::string_view encryptedData,
                       std::string_view publicJson);

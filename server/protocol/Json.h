@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wire/JsonText.h"
+
 #include <concepts>
 #include <string>
 #include <string_view>
@@ -29,7 +31,7 @@ public:
 private:
     // A flag becomes 0 or 1, as the game expects.
     static std::string encode(std::integral auto number) { return std::to_string(number); }
-    static std::string encode(std::string_view text);
+    static std::string encode(std::string_view text) { return backend::quote(text); }
     static const std::string& encode(const Json& json) { return json.written; }
 
     Json& append(std::string_view element);

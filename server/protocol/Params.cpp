@@ -1,5 +1,7 @@
 #include "protocol/Params.h"
 
+#include "Wire/JsonText.h"
+
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 #include <utf8.h>
@@ -52,24 +54,15 @@ void Params::expect(bool condition, ErrorCode code, std::string_view fault) cons
     }
 }
 
-JsonDocument::JsonDocument(std::string_view text)
-    : document(std::make_unique<rapidjson::Document>()), top(*document, "the request") {
-    // Iterative, so that deep nesting cannot overflow the stack.
-    document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    require(!document->HasParseError() && document->IsObject(), ErrorCode::WrongParams,
+JsonDocument::JsonDocument(std::string json) : text(std::move(json)), document(backend::parseInPlace(text)) {
+    require(document && document->IsObject(), ErrorCode::WrongParams,
             "the request is not a JSON object, or was encrypted with another key");
 }
-
-JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 
 JsonDocument::~JsonDocument() = default;
 
 Params JsonDocument::root() const {
-    return top;
-}
-
-void JsonDocument::descend(const char* member) {
-    top = top[member];
+    return {*document, "the request"};
 }
 
 } // namespace server

@@ -39,17 +39,14 @@ private:
 class JsonDocument {
 public:
     // Refuses a text that is not one.
-    explicit JsonDocument(std::string_view text);
-    JsonDocument(JsonDocument&&) noexcept;
+    explicit JsonDocument(std::string json);
     ~JsonDocument();
 
     Params root() const;
-    // Makes a member the root.
-    void descend(const char* member);
 
 private:
+    std::string text; // The document's strings point into it.
     std::unique_ptr<rapidjson::Document> document;
-    Params top;
 };
 
 } // namespace server

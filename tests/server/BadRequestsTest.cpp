@@ -27,9 +27,11 @@ protected:
 
 TEST_F(ServerBadRequestsTest, ABadEnvelopeIsRefused) {
     const std::string otherKeysText = backend::Cipher(backend::Key{1, 2, 3}).encrypt("{}");
-    for (const std::string& body : {std::string(), std::string("{"), std::string("[]"), std::string("{}"),
-                                    std::string(500'000, '['), std::string(R"({"data_encrypted":"%%%"})"),
-                                    fmt::format(R"({{"data_encrypted":"{}"}})", otherKeysText)}) {
+    for (const std::string& body :
+         {std::string(), std::string("{"), std::string("[]"), std::string("{}"), std::string(500'000, '['),
+          std::string(R"({"a":0.00000000000000000001e-2147483639})"),
+          std::string(R"({"data_encrypted":"%%%"})"),
+          fmt::format(R"({{"data_encrypted":"{}"}})", otherKeysText)}) {
         expectRefusedBody(body, ErrorCode::WrongParams);
     }
     expectRefusedBody(R"({"data_encrypted":7})", ErrorCode::WrongParamType);

@@ -1,7 +1,7 @@
 #include "AWS/BackEnd/BackEnd.h"
 
-#include "AWS/BackEnd/Integers.h"
 #include "AWS/BackEnd/Reply.h"
+#include "Wire/Integers.h"
 #include "services/Log.h"
 
 #include <utility>

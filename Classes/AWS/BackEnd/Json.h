@@ -1,6 +1,6 @@
 #pragma once
 
-#include <rapidjson/fwd.h>
+#include "Wire/JsonText.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +10,6 @@
 #include <vector>
 
 namespace backend {
-
-// The text as a JSON string, escaped and in its quotes.
-std::string quote(std::string_view text);
 
 // A value inside a JsonDocument, or the absence of one. Any question may be asked of any value: what is
 // missing or of another type answers with nothing.
