@@ -7,14 +7,18 @@ from itertools import groupby
 from pathlib import Path
 from typing import NamedTuple
 
+from definitions import capitals
+from languages import LANGUAGES
+
 # For each language: words that a player expects, with a part of the definition, and words that must not be there.
 SAMPLES = {
     "da": ({"HUND": "dog", "HUNDEN": "HUND: "}, "LUDER NEGER NEGRE PETER XIII"),
-    "de": ({"HAUS": "Gebäude", "GRÖßE": "", "HUNDES": "HUND: "}, "ARSCH HUREN NEGER PETER BERLIN ITALIEN"),
+    "de": ({"HAUS": "Gebäude", "GRÖßE": "", "HUNDES": "HUND: ", "KATZE": "Haustier", "WASSER": "", "MÄNNER": "MANN: "},
+           "ARSCH HUREN NEGER PETER BERLIN ITALIEN JÜRGEN"),
     "en": ({"STOP": "", "POTS": "POT: ", "MICE": "MOUSE: "}, "FUCKED RAPED WHORES SLUTS LONDON NASA XIII"),
-    "es": ({"NIÑO": "child", "COMIÓ": "COMER: "}, "PUTAS MIERDA JODIDA MADRID XIII"),
-    "fr": ({"MAISON": "Bâtiment", "ÉTAIT": "ÊTRE: "}, "PUTES MERDE NÈGRES LYON XIII"),
-    "it": ({"CITTÀ": "", "PARLANO": "PARLARE: "}, "CAZZO STRONZI NEGRI MILANO XIII"),
+    "es": ({"NIÑO": "child", "COMIÓ": "COMER: ", "SEXTO": ""}, "PUTAS MIERDA JODIDA MADRID XIII"),
+    "fr": ({"MAISON": "Bâtiment", "ÉTAIT": "ÊTRE: ", "MAMAN": ""}, "PUTES MERDE NÈGRES LYON XIII"),
+    "it": ({"CITTÀ": "", "PARLANO": "PARLARE: ", "RAMI": "RAMO: "}, "CAZZO STRONZI NEGRI MILANO XIII"),
     "pt": ({"ÁGUA": "water", "FALOU": "FALAR: "}, "PUTAS MERDA FODEU LISBOA XIII"),
     "ru": ({"КНИГА": "", "КНИГУ": "КНИГА: "}, "СУКИ ЖОПА ЖИДЫ МОСКВА АНГЛ"),
 }
@@ -67,6 +71,7 @@ class ListsTest(unittest.TestCase):
             for word, part in expected.items():
                 self.assertTrue(definitions.get(word), word)
                 self.assertIn(part, definitions[word])
+            self.assertEqual({capitals(word) for word in LANGUAGES[code].everyday_words()} - definitions.keys(), set())
             self.assertEqual(definitions.keys() & banned.split(), set())
 
 

@@ -5,6 +5,8 @@ import unittest
 import hunspell
 from definitions import compose
 from exclusions import Exclusions
+from languages import LANGUAGES
+from meanings import Thesaurus
 from word_list import MAX_WORDS, MIN_GROUPS, Word, WordList
 
 AFFIXES = """
@@ -50,6 +52,13 @@ class RulesTest(unittest.TestCase):
         self.assertFalse(exclusions.allows_text("Darned, as a sock."))
         self.assertFalse(exclusions.allows_text("Of bellies."))
         self.assertTrue(exclusions.allows_text("A check by John."))
+
+    def test_a_thesaurus_gives_no_slang_sense_and_nothing_for_a_delicate_word(self):
+        exclusions = Exclusions({"offensive": ["darn", "heck"], "delicate": ["belly"]}, {})
+        senses = {"blast": [["darn", "bother", "heck"], ["bang", "darn"]], "belly": [["tummy"]]}
+        thesaurus = Thesaurus(senses, LANGUAGES["de"], lambda word: 1)
+        self.assertEqual(thesaurus.explain("blast", exclusions), "Synonyme: bang.")
+        self.assertEqual(thesaurus.explain("belly", exclusions), "")
 
     def test_a_definition_names_other_stems_and_passes_over_what_does_not_fit(self):
         self.assertEqual(compose("rose", [("rose", ["A flower.", "A colour."]), ("rise", ["Go up."])]),

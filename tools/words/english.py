@@ -106,6 +106,7 @@ def english_words(language, share):
     wordnet = WordNet(share / "wordnet")
     usage = Usage.read(share, language.model)
     exclusions = Exclusions.read(language.code, {word: [stem for stem, _ in wordnet.readings(word)] for word in grades})
+    grades.update(dict.fromkeys(language.everyday_words(), EVERYDAY))
     for word, grade in grades.items():
         if set(word) <= set(language.alphabet) and exclusions.allows_word(word):
             definition = compose(word, wordnet.meanings(word, exclusions))

@@ -2,8 +2,8 @@
 
 excluded/<language>.txt has these sections, in which * stands for any letters:
   [offensive]    in no list and no definition, and neither are their inflections;
-  [delicate]     accepted as an answer, but never common, and a meaning that uses one is passed over;
-  [stereotyped]  words for people, whose synonyms in a thesaurus tend to be insults: they get none and are none;
+  [delicate]     accepted as an answer, but never common, without synonyms, and a meaning that uses one is passed over;
+  [stereotyped]  words whose synonyms in a thesaurus tend to be insults or smut: they get none and are none;
   [unwanted]     names, abbreviations and foreign words that the sources let through: just these spellings.
 """
 

@@ -5,7 +5,7 @@ from collections import defaultdict
 from typing import NamedTuple
 
 # Entries whose tags call them a name, an abbreviation, a numeral, a fragment or part of a fixed phrase.
-NOT_A_WORD = re.compile(r"po:(npr|prn|patr|loc|nbro|pfx|sfx|titr|err)|CAT=(np|pref)|subcat=rom|ABR=|st:[A-ZÆØÅ]")
+NOT_A_WORD = re.compile(r"po:(npr|prn|patr|loc|nbro|pfx|sfx|err)|CAT=(np|pref)|subcat=rom|ABR=|st:[A-ZÆØÅ]")
 # An irregular form is an entry of its own that names its stem.
 NAMED_STEM = re.compile(r"st:(\w+)|\[\$(\w+)\$")
 # The tag of the Danish -s, which any noun can take and no word game accepts.

@@ -1,6 +1,7 @@
 """Turns the entries of a dictionary, a thesaurus or a glossary into sentences that a player can read."""
 
 import re
+from collections import Counter
 
 from definitions import sentence
 from exclusions import Exclusions
@@ -10,6 +11,11 @@ from languages import fold
 MIN_EXPLANATION_WORDS = 2
 MAX_SENSES = 3
 MAX_TERMS = 5
+# So many offensive synonyms show that the whole sense is slang, its harmless-looking terms too.
+SLANG_TERMS = 2
+# A word is a noun when so many nouns consist of it and, before it, a word of at least so many letters.
+MIN_COMPOUNDS = 2
+MIN_COMPOUND_START = 4
 # Leftover markup, a specialist's sense in brackets, or a text that leans on another.
 GARBLED = re.compile(r"[][{}|<>=#*_→]|^\W|:$|http|finition manquante|definizione mancante")
 GERMAN_NAME = re.compile(r"(Vor|Nach|Familien)name\b")
@@ -21,10 +27,13 @@ class Dictionary:
     def __init__(self, articles, capitalises_nouns):
         self.articles = articles
         self.capitalises_nouns = capitalises_nouns
+        self.nouns = {word for word, its_articles in articles.items() if any(map(self._is_noun, its_articles))}
+        self.compounds = Counter(noun[cut:] for noun in self.nouns for cut in range(MIN_COMPOUND_START, len(noun))
+                                 if noun[:cut] in articles)
 
-    def has_capitalised_noun(self, word):
-        """Where nouns have capitals, only the dictionary can tell them from names."""
-        return any(article.headword == word and self._is_noun(article) for article in self.articles.get(fold(word), ()))
+    def knows_noun(self, word):
+        """Where nouns have capitals, only the dictionary can tell them from names, which end no compounds."""
+        return word in self.nouns or self.compounds[word] >= MIN_COMPOUNDS
 
     def _is_noun(self, article):
         # A name keeps its capital in translation.
@@ -51,7 +60,10 @@ class Thesaurus:
 
     def explain(self, stem, exclusions):
         """Returns a sentence with a few synonyms for each of the first senses, or nothing."""
-        senses = () if stem in exclusions.stereotyped else self.senses.get(stem, ())
+        if stem in exclusions.stereotyped or exclusions.is_delicate(stem):
+            return ""
+        senses = [sense for sense in self.senses.get(stem, ())
+                  if sum(exclusions.is_offensive(fold(term)) for term in sense) < SLANG_TERMS]
         # Rare words explain little, so they are the last resort.
         familiar = [[term for term in sense if self.frequency(fold(term))] for sense in senses]
         senses = list(filter(None, familiar if any(familiar) else senses))[:MAX_SENSES]

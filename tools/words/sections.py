@@ -1,4 +1,4 @@
-"""Reads the format of packages.txt and excluded/: [sections] of words, with # comments."""
+"""Reads the format of packages.txt, everyday.txt and excluded/: [sections] of words, with # comments."""
 
 
 def read_sections(path):

@@ -27,6 +27,7 @@ class Vocabulary:
         self.usage = Usage.read(share, language.model)
         self.english_usage = Usage.read(share, LANGUAGES["en"].model)
         self.dictionary = Dictionary(read_dictionary(share, language.dictionary), language.capitalises_nouns)
+        self.everyday = language.everyday_words()
         self.stems = self._read_stems(share)
         self.stems_in_use = {stem for word, stems in self.stems.items() if self._frequency(word) for stem in stems}
         self.exclusions = Exclusions.read(language.code, self.stems)
@@ -42,18 +43,23 @@ class Vocabulary:
         for word in filter(self._is_valid, self.stems):
             definition = compose(word, self._meanings(word))
             if self._is_attested(word, definition):
-                frequency = self._frequency(word)
-                common = frequency > (0 if definition else FREQUENT) and not self._is_name_or_foreign(word)
-                yield Word(word, common and not self.exclusions.is_delicate(word), frequency, definition)
+                yield Word(word, self._is_common(word, definition), self._frequency(word), definition)
 
     def _read_stems(self, share):
         texts = ((share / f"hunspell/{self.language.spelling}.{kind}").read_text(encoding="utf-8")
                  for kind in ("aff", "dic"))
-        stems = defaultdict(set)
-        for form, its_stems in hunspell.expand(*texts, max(LENGTHS), self.language.ignored_flags).items():
+        forms = hunspell.expand(*texts, max(LENGTHS), self.language.ignored_flags)
+        stems = defaultdict(set, {word: {word} for word in self.everyday})
+        for form, its_stems in forms.items():
             for stem in its_stems:
-                if (form.islower() and stem.islower()) or self.dictionary.has_capitalised_noun(stem):
+                if form.islower() and stem.islower():
                     stems[fold(form)].add(fold(stem))
+                    if not self.language.capitalises_nouns:
+                        stems[fold(form)].update(self.language.singulars(fold(form)) & forms.keys())
+                elif self.language.capitalises_nouns and form.istitle():
+                    readings = {fold(form), fold(stem), *self.language.singulars(fold(stem))}
+                    for noun in filter(self.dictionary.knows_noun, readings):
+                        stems[fold(form)].add(noun)
         return dict(stems)
 
     def _is_valid(self, word):
@@ -61,9 +67,15 @@ class Vocabulary:
 
     def _is_attested(self, word, definition):
         """Spelling dictionaries hold words that nobody uses, so another source has to know it."""
+        if word in self.everyday:
+            return True
         if self.language.word_list and word not in self.plain_list:
             return bool(definition) and self._frequency(word) > 0
         return bool(definition) or not self.stems_in_use.isdisjoint(self.stems[word])
+
+    def _is_common(self, word, definition):
+        is_used = self._frequency(word) > (0 if definition else FREQUENT) and not self._is_name_or_foreign(word)
+        return word in self.everyday or (is_used and not self.exclusions.is_delicate(word))
 
     def _frequency(self, word):
         return self.usage.total(word) if self.language.capitalises_nouns else self.usage.small[word]
