@@ -1,9 +1,9 @@
 #include "Server.h"
+#include "Wire/Integers.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
@@ -18,11 +18,9 @@ bool readAddress(std::string_view address, server::Settings& settings) {
     }
     const std::string_view host = address.substr(0, colon);
     settings.host = host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
-    std::uint16_t port = 0;
-    const char* end = address.data() + address.size();
-    const std::from_chars_result read = std::from_chars(address.data() + colon + 1, end, port);
-    settings.port = port;
-    return read.ec == std::errc() && read.ptr == end;
+    const auto port = backend::parseInteger<std::uint16_t>(address.substr(colon + 1));
+    settings.port = port.value_or(0);
+    return port.has_value();
 }
 
 std::string wordListsBesideProgram() {

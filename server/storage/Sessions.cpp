@@ -1,9 +1,8 @@
 #include "storage/Sessions.h"
 
+#include "Wire/Integers.h"
 #include "protocol/Secrets.h"
 #include "rules/Calendar.h"
-
-#include <charconv>
 
 namespace server {
 namespace {
@@ -36,19 +35,19 @@ std::string Sessions::open(int playerId, std::time_t now) {
 
 std::optional<Session> Sessions::find(std::string_view token, std::time_t now) {
     const std::size_t dot = token.find('.');
-    std::int64_t id = 0;
-    if (dot == std::string_view::npos || std::from_chars(&token[0], &token[dot], id).ptr != &token[dot]) {
+    const auto id = backend::parseInteger<std::int64_t>(token.substr(0, dot));
+    if (dot == std::string_view::npos || !id) {
         return std::nullopt;
     }
     const std::string hash = hashOf(token.substr(dot + 1));
     Rows row =
         database.query("SELECT player_id, fingerprint FROM sessions WHERE id = ? "
                        "AND ? IN (token_hash, previous_hash) AND (player_id NOT NULL OR opened_at > ?)",
-                       id, hash, now - temporaryLifetime);
+                       *id, hash, now - temporaryLifetime);
     if (!row.next()) {
         return std::nullopt;
     }
-    return Session{.id = id, .playerId = row.integer(), .tokenHash = hash, .fingerprint = row.text()};
+    return Session{.id = *id, .playerId = row.integer(), .tokenHash = hash, .fingerprint = row.text()};
 }
 
 std::string Sessions::keptReply(const Session& session) {

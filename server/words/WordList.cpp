@@ -1,10 +1,10 @@
 #include "words/WordList.h"
 
+#include "Wire/Integers.h"
 #include "Wire/Names.h"
 #include "protocol/Json.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace server {
 namespace {
@@ -24,10 +24,6 @@ std::string_view takeUntil(char separator, std::string_view& text) {
     return taken;
 }
 
-bool readNumber(std::string_view text, int& number) {
-    return std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
-}
-
 int notability(const Word& word) {
     return (word.definition.empty() ? 0 : 2) + (word.isCommon ? 1 : 0);
 }
@@ -35,10 +31,12 @@ int notability(const Word& word) {
 } // namespace
 
 std::optional<Word> Word::parse(std::string_view line) {
-    Word word;
-    if (!readNumber(takeUntil('\t', line), word.id) || !readNumber(takeUntil('\t', line), word.anagramId)) {
+    const auto id = backend::parseInteger<int>(takeUntil('\t', line));
+    const auto anagramId = backend::parseInteger<int>(takeUntil('\t', line));
+    if (!id || !anagramId) {
         return std::nullopt;
     }
+    Word word{.id = *id, .anagramId = *anagramId};
     word.text = takeUntil('\t', line);
     word.isCommon = takeUntil('\t', line) == "1";
     word.definition = takeUntil('\n', line);
