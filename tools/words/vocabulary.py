@@ -52,15 +52,20 @@ class Vocabulary:
         stems = defaultdict(set, {word: {word} for word in self.everyday})
         for form, its_stems in forms.items():
             for stem in its_stems:
-                if form.islower() and stem.islower():
-                    stems[fold(form)].add(fold(stem))
-                    if not self.language.capitalises_nouns:
-                        stems[fold(form)].update(self.language.singulars(fold(form)) & forms.keys())
-                elif self.language.capitalises_nouns and form.istitle():
-                    readings = {fold(form), fold(stem), *self.language.singulars(fold(stem))}
-                    for noun in filter(self.dictionary.knows_noun, readings):
-                        stems[fold(form)].add(noun)
+                if readings := self._readings(form, stem, forms):
+                    stems[fold(form)].update(readings)
         return dict(stems)
+
+    def _readings(self, form, stem, forms):
+        """The stems that one form of the spelling dictionary stands for. A name has none."""
+        is_small = form.islower() and stem.islower()
+        if not self.language.capitalises_nouns:
+            singulars = filter(self._frequency, self.language.singulars(form) & forms.keys())
+            return {fold(stem), *singulars} if is_small else set()
+        if form.istitle():
+            candidates = {fold(form), fold(stem), *self.language.singulars(fold(stem))}
+            return set(filter(self.dictionary.knows_noun, candidates))
+        return {fold(stem)} if is_small else set()
 
     def _is_valid(self, word):
         return len(word) in LENGTHS and set(word) <= set(self.language.alphabet) and self.exclusions.allows_word(word)
