@@ -18,14 +18,13 @@ PlayerRow::PlayerRow(std::size_t index, const Content& content) : Node({windowWi
     detailsLabel = addLabel(*this, content.details, lettering, {at(0.17f, 0.33f), anchor::left});
 }
 
-Button* PlayerRow::addAction(const std::string& picture, const std::string& caption, float x,
-                             Button::Callback onTap) {
+void PlayerRow::addAction(const std::string& picture, const std::string& caption, float x,
+                          Button::Callback onTap) {
     Button* button = addButton(*this, picture, at(x, 0.5f), std::move(onTap));
     addLabel(*button, caption, {Font::BlackItalic, 50, palette::cream}, button->getSize().centre());
     for (Label* label : {nameLabel, detailsLabel}) {
         label->setMaxWidth(button->getBoundingBox().x - label->getPosition().x - 15);
     }
-    return button;
 }
 
 HeadingRow::HeadingRow(const std::string& title, float height, float x) : Node({windowWidth(), height}) {

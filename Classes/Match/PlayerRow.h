@@ -21,8 +21,8 @@ public:
     engine::Vec2 at(float x, float y) const { return getSize().at(x, y); }
     // A captioned button at the fraction `x` of the width. The texts are set smaller where they would reach
     // it.
-    engine::Button* addAction(const std::string& picture, const std::string& caption, float x,
-                              engine::Button::Callback onTap = {});
+    void addAction(const std::string& picture, const std::string& caption, float x,
+                   engine::Button::Callback onTap);
 
 private:
     engine::Label* nameLabel;

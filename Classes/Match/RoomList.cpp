@@ -54,17 +54,10 @@ void RoomList::addRoom(std::size_t index, const RoomInfo& room, const Offer* off
     if (!offer) {
         return;
     }
-    const auto bind = [&](Button* button, RoomAction action) {
-        button->setOnTouchDown([this, action, room] { onAction(action, room); });
-    };
-    Button* button =
-        row->addAction(offer->picture, text(offer->captionKey), offer->cancellable ? 0.7f : 0.8f);
-    if (offer->action) {
-        bind(button, *offer->action);
-    } else {
-        button->setEnabled(false);
-    }
+    const auto doing = [&](RoomAction action) { return [this, action, room] { onAction(action, room); }; };
+    row->addAction(offer->picture, text(offer->captionKey), offer->cancellable ? 0.7f : 0.8f,
+                   offer->action ? doing(*offer->action) : Button::Callback{});
     if (offer->cancellable) {
-        bind(addButton(*row, "btn_X.png", row->at(0.92f, 0.5f), {}), RoomAction::Cancel);
+        addButton(*row, "btn_X.png", row->at(0.92f, 0.5f), doing(RoomAction::Cancel));
     }
 }

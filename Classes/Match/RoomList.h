@@ -6,7 +6,8 @@
 // What a button of a room's row asks for. Playing covers an invite, a turn and a replay.
 enum class RoomAction { Play, Cancel, Skip, Finish };
 
-// The lobby's list of invites and current games. A button acts as soon as a finger comes down on it.
+// The lobby's list of invites and current games. A button acts when the finger lifts, so that scrolling by a
+// cross forfeits no match.
 class RoomList : public engine::ListView {
 public:
     using Callback = std::function<void(RoomAction, const backend::RoomInfo&)>;

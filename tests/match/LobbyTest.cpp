@@ -76,6 +76,24 @@ TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
     EXPECT_TRUE(hasStones(game, 1000));
 }
 
+TEST_F(LobbyTest, ScrollingOrSwipingFromARowsButtonDoesNotPressIt) {
+    for (int count = 0; count < 8; ++count) {
+        inviteFromBob();
+    }
+    openLobby(game);
+    game.network.sent.clear();
+    const auto middleOf = [this](const char* picture) { return game.find(picture).at(3).box.centre(); };
+    for (const char* picture : {"btn_X.png", "btn_Waiting.png"}) {
+        game.drag(middleOf(picture), middleOf(picture) + engine::Vec2{0, 300});
+        game.wait(2);
+    }
+    EXPECT_FALSE(game.shows(game.text("msInvites")));
+
+    game.drag(middleOf("btn_Waiting.png"), middleOf("btn_Waiting.png") + engine::Vec2{180, 0}, 0.1f);
+    game.settle();
+    EXPECT_THAT(game.network.actions(), testing::IsEmpty());
+}
+
 TEST_F(LobbyTest, TakesOneRowActionAtATimeEvenWhileTheListIsBeingFetched) {
     inviteFromBob();
     openLobby(game);
