@@ -20,6 +20,15 @@ struct MatchState {
     bool reChallenge = false;
     bool friendChallenge = false;
 
+    MatchStage stage() const { return {challengeState, sender}; }
+
+    void takeRoom(const backend::RoomDetails& room) {
+        roomId = room.roomId;
+        sender = room.isCreator;
+        opponentId = room.opponentId;
+        challengeState = room.stage;
+    }
+
     void resetForSingleGame() {
         multiplayer = false;
         challengeState = MatchStage::noMatch;

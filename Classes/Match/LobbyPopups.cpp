@@ -62,14 +62,14 @@ SocialLoginPopup::SocialLoginPopup(const std::function<void(SocialNetwork)>& onL
     addText(*this, text("msPromise"), Font::Italic, 30, 0.3f);
 }
 
-FindPlayerPopup::FindPlayerPopup(std::function<void(const std::string&)> onTyped, Callback onStart,
-                                 Callback onClose)
+FindEmailPopup::FindEmailPopup(std::function<void(const std::string&)> onEdited, Callback onStart,
+                               Callback onClose)
     : PopupWindow(panelPicture, std::move(onClose)) {
     addHead(*this, text("msCreateGame"), 0.82f, 0.76f);
     const Rect box = addPicture(*this, "white_label.png", {at(0.5f, 0.6f), anchor::bottom})->getBoundingBox();
     const TextStyle style = Lettering{Font::Regular, 40, {0, 0, 0}}.aligned(Alignment::Left);
     addNode<TextField>(*this, box.centre(), Size{box.width - 60, box.height}, style, longestEmailAddress)
-        ->setOnChange(std::move(onTyped));
+        ->setOnEditingEnded(std::move(onEdited));
     addText(*this, text("msEmailExplain"), Font::Bold, 30, 0.5f);
 
     auto* button =

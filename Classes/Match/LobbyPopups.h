@@ -22,9 +22,9 @@ public:
 };
 
 // Takes the nickname or the e-mail address to search for.
-class FindPlayerPopup : public PopupWindow {
+class FindEmailPopup : public PopupWindow {
 public:
-    FindPlayerPopup(std::function<void(const std::string&)> onTyped, Callback onStart, Callback onClose);
+    FindEmailPopup(std::function<void(const std::string&)> onEdited, Callback onStart, Callback onClose);
 };
 
 // Says that the search has found nobody. It covers the window and takes every touch.

@@ -134,6 +134,7 @@ void MatchProgressionScreen::shareResult() {
 }
 
 bool MatchProgressionScreen::requestStart() {
-    return backend::BackEnd::getInstance().startMultiplayerGame(Singleton::getInstance().match.roomId,
-                                                                currentStage().startedBetweenRounds());
+    const MatchState& match = Singleton::getInstance().match;
+    return backend::BackEnd::getInstance().startMultiplayerGame(
+        match.roomId, match.stage().getNewStage(MatchStage::StartedFrom::BetweenRounds));
 }

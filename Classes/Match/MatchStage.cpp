@@ -10,8 +10,8 @@ namespace {
 
 using Stages = std::initializer_list<int>;
 
-constexpr std::array bets{100, 200, 400, 800};
-constexpr std::array replayCosts{20, 30, 50, 80};
+constexpr std::array betByLetters{100, 200, 400, 800};
+constexpr std::array replayCostByLetters{20, 30, 50, 80};
 constexpr std::array lastStagesOfRounds{5, 10};
 
 bool isAmong(const MatchStage& stage, Stages ofSender, Stages ofReceiver) {
@@ -25,7 +25,10 @@ int advancedAt(const MatchStage& stage, Stages ofSender, Stages ofReceiver) {
 
 } // namespace
 
-int MatchStage::startedFromSetUp() const {
+int MatchStage::getNewStage(StartedFrom screen) const {
+    if (screen == StartedFrom::BetweenRounds) {
+        return advancedAt(*this, {2, 10}, {5, 7});
+    }
     // These starts pass over the stage of a replay that the opponent did not make.
     if (isAmong(*this, {7}, {2})) {
         return number + 2;
@@ -33,11 +36,7 @@ int MatchStage::startedFromSetUp() const {
     return advancedAt(*this, {1, 2, 8, 10}, {3, 5, 7, 12});
 }
 
-int MatchStage::startedBetweenRounds() const {
-    return advancedAt(*this, {2, 10}, {5, 7});
-}
-
-int MatchStage::afterTurn() const {
+int MatchStage::getNextStage() const {
     return advancedAt(*this, {1, 2, 9, 11}, {4, 6, 7, 13});
 }
 
@@ -74,9 +73,9 @@ int MatchStage::round() const {
 }
 
 int betFor(int letters) {
-    return bets.at(letters - backend::minLetters);
+    return betByLetters.at(letters - backend::minLetters);
 }
 
 int replayCostFor(int letters) {
-    return replayCosts.at(letters - backend::minLetters);
+    return replayCostByLetters.at(letters - backend::minLetters);
 }

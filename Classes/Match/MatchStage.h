@@ -10,12 +10,12 @@ struct MatchStage {
     static constexpr int noMatch = 17;
 
     enum class Mover { Nobody, Player, Opponent };
+    enum class StartedFrom { SetUp, BetweenRounds };
 
-    // The stage to propose when a turn is started from the set-up screen, when one is started from the screen
-    // between rounds, and when one has been played or skipped.
-    int startedFromSetUp() const;
-    int startedBetweenRounds() const;
-    int afterTurn() const;
+    // The stage to propose when a turn is started, which depends on the screen that starts it.
+    int getNewStage(StartedFrom screen) const;
+    // The stage to propose when a turn has been played or skipped.
+    int getNextStage() const;
 
     // The player has played a round that the opponent has not begun, and may pay for another try.
     bool offersReplay() const;

@@ -5,7 +5,6 @@
 #include "Core/Singleton.h"
 #include "Match/Friends.h"
 #include "Match/LobbyPopups.h"
-#include "Match/MatchStage.h"
 #include "Match/NewChallenge.h"
 #include "Widgets/TitleBar.h"
 #include "services/Log.h"
@@ -17,6 +16,8 @@ using backend::RoomInfo;
 namespace {
 
 constexpr int popupZ = 10;
+constexpr int notFoundZ = 20;
+constexpr int nobody = -1; // As a user id.
 // The server's names for the two kinds of search. It answers a vain one with the kind in place of a name.
 constexpr auto byEmail = "fb";
 constexpr auto byNickname = "gp";
@@ -26,7 +27,7 @@ bool isEmail(const std::string& typed) {
 }
 
 std::vector<RoomInfo> withOpponents(std::vector<RoomInfo> rooms) {
-    std::erase_if(rooms, [](const RoomInfo& room) { return room.enemyId == -1; });
+    std::erase_if(rooms, [](const RoomInfo& room) { return room.enemyId == nobody; });
     return rooms;
 }
 
@@ -34,27 +35,13 @@ int firstOpenRound(const backend::RoundResults& rounds) {
     return rounds[0] == 0 ? 1 : rounds[1] == 0 ? 2 : 3;
 }
 
-bool sendRowAction(RoomAction action, const RoomInfo& room) {
-    BackEnd& backEnd = BackEnd::getInstance();
-    MatchState& match = Singleton::getInstance().match;
-    switch (action) {
-    case RoomAction::Play:
-        match.multiplayer = true;
-        match.seed = room.seed;
-        match.opponent = room.name;
-        return backEnd.getRoomInfo(room.roomId);
-    case RoomAction::Cancel:
-        match.challengeState = MatchStage::noMatch;
-        return backEnd.closeRoom(room.roomId, false);
-    case RoomAction::Skip:
-        match.multiplayer = true;
-        match.challengeState = room.stage;
-        match.sender = room.isYour;
-        return backEnd.skipMultiplayerGame(room.roomId, MatchStage{room.stage, room.isYour}.afterTurn(),
-                                           room.language, room.letters);
-    case RoomAction::Finish: match.opponent = room.name; return backEnd.closeRoom(room.roomId, true);
-    }
-    return false;
+void goLeaderboard() {
+    SceneManager::getInstance().replaceToLeaderBoard(MoveDirection::Left);
+}
+
+void createFastGame() {
+    playClick();
+    challengeAnyone();
 }
 
 } // namespace
@@ -78,9 +65,7 @@ MultiplayerScreen::MultiplayerScreen()
 
 void MultiplayerScreen::initButtonsAndLabels() {
     addTitleBar(*contentLayer, text("msTitle"));
-    addButton(*contentLayer, "challenge_logo.png", window(0.9f, 0.95f), [] {
-        SceneManager::getInstance().replaceToLeaderBoard(MoveDirection::Left);
-    })->setScale(0.4f);
+    addButton(*contentLayer, "challenge_logo.png", window(0.9f, 0.95f), goLeaderboard)->setScale(0.4f);
     infoBar = contentLayer->add<InfoBar>();
     addLabel(*contentLayer, text("msNewChallengeLabel"), {Font::Bold, 50, palette::cherry},
              {window(0.05f, 0.79f), anchor::left});
@@ -110,24 +95,23 @@ void MultiplayerScreen::onGetRooms(const std::vector<RoomInfo>& newInvites,
     games = withOpponents(newGames);
     rowAction.end();
     initChallengesList();
-    // The news may be a match that was won or an invite that was declined, and both pay.
+    // An invite that was declined has returned its stake, and no other reply would tell.
     askForBalances(*this);
 }
 
 void MultiplayerScreen::initChallengesList() {
     listLayer->removeAllChildren();
     listLayer->add<RoomList>(
-        invites, games, [this](RoomAction action, const RoomInfo& room) { pressedRowButton(action, room); });
+        invites, games, [this](RoomAction action, const RoomRow& row) { pressedRowButton(action, row); });
 }
 
-void MultiplayerScreen::pressedRowButton(RoomAction action, const RoomInfo& room) {
+void MultiplayerScreen::pressedRowButton(RoomAction action, const RoomRow& row) {
     if (rowAction.isPending()) {
         return;
     }
     playClick();
-    logDebug("Pressed a button of room {}", room.roomId);
-    pendingRoomId = room.roomId;
-    rowAction.begin([action, room] { return sendRowAction(action, room); });
+    pendingRoomId = row.room.roomId;
+    rowAction.begin([action, row] { return action(row); });
 }
 
 void MultiplayerScreen::onGetRoomInfo(const backend::RoomDetails& room) {
@@ -140,12 +124,9 @@ void MultiplayerScreen::onGetRoomInfo(const backend::RoomDetails& room) {
         return;
     }
     MatchState& match = Singleton::getInstance().match;
-    match.roomId = room.roomId;
-    match.sender = room.isCreator;
-    match.opponentId = room.opponentId;
-    match.challengeState = room.stage;
+    match.takeRoom(room);
     match.round = firstOpenRound(room.rounds);
-    if (MatchStage{room.stage}.isOver()) {
+    if (match.stage().isOver()) {
         scenes.replaceToMatchProgression(
             MoveDirection::Right,
             {.bet = room.bet, .letters = room.letters, .language = room.language, .rounds = room.rounds});
@@ -198,10 +179,6 @@ void MultiplayerScreen::onRowActionFailed() {
 
 void MultiplayerScreen::pressedNewChallenge() {
     playClick();
-    const auto createFastGame = [] {
-        playClick();
-        challengeAnyone();
-    };
     popup = addAt<NewChallengePopup>(
         popupZ, createFastGame, [this] { createSocialGame(); }, [this] { createEmailGame(); },
         [this] { closePopup(); });
@@ -215,26 +192,31 @@ void MultiplayerScreen::closePopup() {
 void MultiplayerScreen::createSocialGame() {
     closePopup();
     logDebug("Pressed create Social Game");
-    const auto openFriends = [this] {
-        popup.remove();
-        SceneManager::getInstance().replaceToFriends(MoveDirection::Right);
-    };
-    Singleton& state = Singleton::getInstance();
-    if (!state.getFBUserName().empty() || !state.getTwitterName().empty()) {
+    const Singleton& state = Singleton::getInstance();
+    if (state.getFBUserName().empty() && state.getTwitterName().empty()) {
+        showLoginPopup();
+    } else {
         openFriends();
-        return;
     }
-    state.dataLoaded = false;
-    const auto pressedLogin = [this, openFriends](backend::SocialNetwork network) {
-        logInForFriends(*this, network, openFriends);
+}
+
+void MultiplayerScreen::showLoginPopup() {
+    Singleton::getInstance().dataLoaded = false;
+    const auto pressedLogin = [this](backend::SocialNetwork network) {
+        logInForFriends(*this, network, [this] { openFriends(); });
     };
     popup = addAt<SocialLoginPopup>(popupZ, pressedLogin, [this] { closePopup(); });
+}
+
+void MultiplayerScreen::openFriends() {
+    popup.remove();
+    SceneManager::getInstance().replaceToFriends(MoveDirection::Right);
 }
 
 void MultiplayerScreen::createEmailGame() {
     closePopup();
     logDebug("Pressed create Email Game");
-    popup = addAt<FindPlayerPopup>(
+    popup = addAt<FindEmailPopup>(
         popupZ, [this](const std::string& typed) { searchText = typed; }, [this] { playWithFindedUser(); },
         [this] { closePopup(); });
 }
@@ -252,11 +234,21 @@ void MultiplayerScreen::onFindOpponent(const backend::Opponent& opponent) {
     if (!search.end()) {
         return;
     }
-    if (opponent.userId != -1) {
+    if (opponent.userId == nobody) {
+        logDebug("no find such user");
+        cantFindOpponent(opponent.name);
+    } else {
         challengeFriend(opponent.userId, opponent.name);
-        return;
     }
-    logDebug("no find such user");
+}
+
+void MultiplayerScreen::cantFindOpponent(const std::string& type) {
     closePopup();
-    popup = addAt<NotFoundNotice>(2 * popupZ, opponent.name == byEmail, [this] { popup.remove(); });
+    lockButtons(true);
+    popup = addAt<NotFoundNotice>(notFoundZ, type == byEmail, [this] { goBackToMainScreen(); });
+}
+
+void MultiplayerScreen::goBackToMainScreen() {
+    popup.remove();
+    lockButtons(false);
 }

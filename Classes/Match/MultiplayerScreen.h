@@ -31,13 +31,17 @@ private:
     bool ignoresSwipes() const override { return rowAction.isPending(); }
     void initButtonsAndLabels();
     void initChallengesList();
-    void pressedRowButton(RoomAction action, const backend::RoomInfo& room);
+    void pressedRowButton(RoomAction action, const RoomRow& row);
     void onRowActionFailed();
 
     void pressedNewChallenge();
     void createSocialGame();
+    void showLoginPopup();
+    void openFriends();
     void createEmailGame();
     void playWithFindedUser();
+    void cantFindOpponent(const std::string& type);
+    void goBackToMainScreen();
     void closePopup();
 
     std::vector<backend::RoomInfo> invites;

@@ -223,8 +223,9 @@ bool MultiplayerSettingsScreen::requestStart() {
         return backEnd.createRoom(match.opponentId, language, letters, match.reChallenge,
                                   match.friendChallenge);
     }
-    return backEnd.startMultiplayerGame(
-        match.roomId, room == Room::JustCreated ? MatchStage::first : currentStage().startedFromSetUp());
+    const int stage = room == Room::JustCreated ? MatchStage::first
+                                                : currentStage().getNewStage(MatchStage::StartedFrom::SetUp);
+    return backEnd.startMultiplayerGame(match.roomId, stage);
 }
 
 void MultiplayerSettingsScreen::onCreateRoom(int roomId) {

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "AWS/BackEnd/RoomInfo.h"
+#include "Match/RoomActions.h"
 #include "controls/ScrollView.h"
-
-// What a button of a room's row asks for. Playing covers an invite, a turn and a replay.
-enum class RoomAction { Play, Cancel, Skip, Finish };
 
 // The lobby's list of invites and current games. A button acts when the finger lifts, so that scrolling by a
 // cross forfeits no match.
 class RoomList : public engine::ListView {
 public:
-    using Callback = std::function<void(RoomAction, const backend::RoomInfo&)>;
+    using Callback = std::function<void(RoomAction, const RoomRow&)>;
 
     RoomList(const std::vector<backend::RoomInfo>& invites, const std::vector<backend::RoomInfo>& games,
              Callback onAction);
@@ -19,7 +16,7 @@ private:
     struct Offer;
 
     static const Offer* offerOf(const backend::RoomInfo& game);
-    void addRoom(std::size_t index, const backend::RoomInfo& room, const Offer* offer);
+    void addRoom(const RoomRow& listed, const Offer* offer);
 
     Callback onAction;
 };

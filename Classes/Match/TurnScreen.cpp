@@ -17,8 +17,7 @@ TurnScreen::TurnScreen(std::string language, int letters, Wording wording, float
 }
 
 MatchStage TurnScreen::currentStage() {
-    const MatchState& match = Singleton::getInstance().match;
-    return {match.challengeState, match.sender};
+    return Singleton::getInstance().match.stage();
 }
 
 bool TurnScreen::canAfford(int price) {

@@ -3,7 +3,6 @@
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/LanguageManager.h"
 #include "Core/Singleton.h"
-#include "Match/MatchStage.h"
 #include "Play/GameOverScreen.h"
 #include "Play/Stations.h"
 #include "Widgets/DefinitionPopup.h"
@@ -32,11 +31,8 @@ void GameOverScreen::onGetRoomInfo(const backend::RoomDetails& room) {
         return;
     }
     MatchState& match = Singleton::getInstance().match;
-    match.roomId = room.roomId;
-    match.sender = room.isCreator;
-    match.opponentId = room.opponentId;
-    match.challengeState = room.stage;
-    const int nextStage = MatchStage{room.stage, room.isCreator}.afterTurn();
+    match.takeRoom(room);
+    const int nextStage = match.stage().getNextStage();
     const backend::PlayedGame played{static_cast<int>(summary.duration), summary.score, summary.aidChange};
     awaitUpload(requests_enum::SendMultiplayerGame,
                 BackEnd::getInstance().sendMultiplayerGame(room.roomId, nextStage, match.seed, played));

@@ -37,6 +37,8 @@ void TextField::setEditing(bool editing) {
     if (editing) {
         schedule(
             "blink", [this](float) { caret->setVisible(!caret->isVisible()); }, blinkSeconds);
+    } else if (onEditingEnded) {
+        onEditingEnded(getText());
     }
 }
 

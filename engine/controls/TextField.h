@@ -9,14 +9,15 @@ namespace engine {
 // the keyboard; Return or a touch elsewhere takes that away. A text too long for the box shows its end.
 class TextField : public Control {
 public:
+    using Callback = std::function<void(const std::string& text)>;
+
     TextField(Size size, const TextStyle& style, int maxLetters);
 
     const std::string& getText() const { return label->getText(); }
     // Shown while the text is empty.
     void setPlaceholder(const std::string& text, Color color);
-    void setOnChange(std::function<void(const std::string& text)> callback) {
-        onChange = std::move(callback);
-    }
+    void setOnChange(Callback callback) { onChange = std::move(callback); }
+    void setOnEditingEnded(Callback callback) { onEditingEnded = std::move(callback); }
 
     void setEditing(bool editing);
     void insert(std::string_view typed);
@@ -30,7 +31,8 @@ private:
     Label* label;
     Node* caret;
     int maxLetters;
-    std::function<void(const std::string&)> onChange;
+    Callback onChange;
+    Callback onEditingEnded;
 };
 
 } // namespace engine

@@ -19,16 +19,17 @@ std::vector<int> column(bool isSender, Rule rule) {
 
 TEST(MatchStageTest, ProposesTheStagesThatTheServerExpects) {
     using Column = std::vector<int>;
-    EXPECT_EQ(column(true, &MatchStage::startedFromSetUp),
-              (Column{2, 3, 3, 4, 5, 6, 9, 9, 9, 11, 11, 12, 13, 14}));
-    EXPECT_EQ(column(false, &MatchStage::startedFromSetUp),
-              (Column{1, 4, 4, 4, 6, 6, 8, 8, 9, 10, 11, 13, 13, 14}));
-    EXPECT_EQ(column(true, &MatchStage::startedBetweenRounds),
-              (Column{1, 3, 3, 4, 5, 6, 7, 8, 9, 11, 11, 12, 13, 14}));
-    EXPECT_EQ(column(false, &MatchStage::startedBetweenRounds),
-              (Column{1, 2, 3, 4, 6, 6, 8, 8, 9, 10, 11, 12, 13, 14}));
-    EXPECT_EQ(column(true, &MatchStage::afterTurn), (Column{2, 3, 3, 4, 5, 6, 7, 8, 10, 10, 12, 12, 13, 14}));
-    EXPECT_EQ(column(false, &MatchStage::afterTurn), (Column{1, 2, 3, 5, 5, 7, 8, 8, 9, 10, 11, 12, 14, 14}));
+    using enum MatchStage::StartedFrom;
+    const auto fromSetUp = [](MatchStage stage) { return stage.getNewStage(SetUp); };
+    const auto betweenRounds = [](MatchStage stage) { return stage.getNewStage(BetweenRounds); };
+    EXPECT_EQ(column(true, fromSetUp), (Column{2, 3, 3, 4, 5, 6, 9, 9, 9, 11, 11, 12, 13, 14}));
+    EXPECT_EQ(column(false, fromSetUp), (Column{1, 4, 4, 4, 6, 6, 8, 8, 9, 10, 11, 13, 13, 14}));
+    EXPECT_EQ(column(true, betweenRounds), (Column{1, 3, 3, 4, 5, 6, 7, 8, 9, 11, 11, 12, 13, 14}));
+    EXPECT_EQ(column(false, betweenRounds), (Column{1, 2, 3, 4, 6, 6, 8, 8, 9, 10, 11, 12, 13, 14}));
+    EXPECT_EQ(column(true, &MatchStage::getNextStage),
+              (Column{2, 3, 3, 4, 5, 6, 7, 8, 10, 10, 12, 12, 13, 14}));
+    EXPECT_EQ(column(false, &MatchStage::getNextStage),
+              (Column{1, 2, 3, 5, 5, 7, 8, 8, 9, 10, 11, 12, 14, 14}));
     EXPECT_EQ(column(true, &MatchStage::round), (Column{1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3}));
 
     const auto charge = [](MatchStage stage) { return stage.chargeFor(6); };
