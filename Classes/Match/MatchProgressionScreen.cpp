@@ -38,8 +38,8 @@ MatchProgressionScreen::MatchProgressionScreen(const MatchStanding& standing)
 }
 
 void MatchProgressionScreen::onEntered() {
-    askForBalances(*this);
     if (currentStage().isDecided()) {
+        askForBalances(*this);
         initWinLoseLayer();
     }
 }
