@@ -1,11 +1,29 @@
 #include "Match/Friends.h"
 
 #include "Widgets/SocialButton.h"
+#include "services/Log.h"
 
-#include <algorithm>
 #include <charconv>
 
 using backend::SocialNetwork;
+
+namespace {
+
+// Every login delivers the friends again, so only the first entry with the id counts.
+const SocialFriend* findById(const std::vector<SocialFriend>& people, std::uint64_t id, const char* idName) {
+    const auto wanted = static_cast<std::int64_t>(id);
+    const SocialFriend* found = nullptr;
+    for (std::size_t index = 0; index < people.size(); ++index) {
+        const std::int64_t local = parseSocialId(people[index].id);
+        engine::logDebug("local {0}({1}) = {2}, AWS {0}({1}) = {3}", idName, index, local, wanted);
+        if (!found && local != 0 && local == wanted) {
+            found = &people[index];
+        }
+    }
+    return found;
+}
+
+} // namespace
 
 std::int64_t parseSocialId(std::string_view digits) {
     std::int64_t id = 0;
@@ -18,19 +36,14 @@ std::vector<UserInfo> matchFriends(const std::vector<backend::User>& users,
                                    const std::vector<SocialFriend>& onTwitter) {
     std::vector<UserInfo> friends;
     for (const backend::User& user : users) {
-        // Every login delivers the friends again, so only the first entry of each counts.
-        const auto match = [&](SocialNetwork network, std::uint64_t id,
-                               const std::vector<SocialFriend>& people) {
-            const auto found =
-                std::ranges::find(people, static_cast<std::int64_t>(id),
-                                  [](const SocialFriend& person) { return parseSocialId(person.id); });
-            if (id != 0 && found != people.end()) {
+        const auto append = [&](SocialNetwork network, const SocialFriend* person) {
+            if (person) {
                 friends.push_back(
-                    {user.userId, found->name, network, user.balances.stones, found->avatarURL});
+                    {user.userId, person->name, network, user.balances.stones, person->avatarURL});
             }
         };
-        match(SocialNetwork::Facebook, user.facebookId, onFacebook);
-        match(SocialNetwork::Twitter, user.twitterId, onTwitter);
+        append(SocialNetwork::Facebook, findById(onFacebook, user.facebookId, "fbId"));
+        append(SocialNetwork::Twitter, findById(onTwitter, user.twitterId, "twitterId"));
     }
     return friends;
 }

@@ -35,6 +35,17 @@ std::vector<backend::SocialId> getFriendsIds() {
     return ids;
 }
 
+void backBtnPressed() {
+    playClick();
+    SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
+}
+
+void pressedPlayChallenge(const UserInfo& person) {
+    playClick();
+    logDebug("You want to challenge with {}", person.name);
+    challengeFriend(person.userId, person.name);
+}
+
 } // namespace
 
 std::unique_ptr<FriendsScreen> FriendsScreen::createScene() {
@@ -43,14 +54,15 @@ std::unique_ptr<FriendsScreen> FriendsScreen::createScene() {
 
 FriendsScreen::FriendsScreen() : Screen(AfterError::HomeIfOffline), friendsLayer(addLayer(*this, 1)) {
     addBackground(*this);
-    addTitleBar(*this, text("fsTitle"));
-    addLogo(*this);
-    addBackButton(*this, [] {
-        playClick();
-        SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
-    });
+    initButtonsAndLabels();
     Singleton::getInstance().logEvent("Enter the FriendsScreen");
     Singleton::getInstance().hideAdMob(true);
+}
+
+void FriendsScreen::initButtonsAndLabels() {
+    addTitleBar(*this, text("fsTitle"));
+    addLogo(*this);
+    addBackButton(*this, backBtnPressed);
 }
 
 void FriendsScreen::askForFriends() {
@@ -84,17 +96,22 @@ void FriendsScreen::initFriends() {
                                      Size{0.72f * windowWidth(), barHeight}, style, longestSearch);
     field->setPlaceholder(text("fsSearch"), {166, 166, 166});
     field->setOnChange([this](const std::string& wanted) { searchFriend(wanted); });
-    searchFriend("");
+    initFriendList(friends);
 }
 
 void FriendsScreen::searchFriend(const std::string& wanted) {
+    std::vector<UserInfo> found = friends;
+    std::erase_if(found, [&wanted](const UserInfo& person) {
+        return upperCased(person.name).find(upperCased(wanted)) == std::string::npos;
+    });
+    initFriendList(found);
+}
+
+void FriendsScreen::initFriendList(const std::vector<UserInfo>& friendsToShow) {
     friendList.remove();
     friendList = friendsLayer->add<ListView>(Size{windowWidth(), 0.8f * windowHeight()});
-    std::size_t shown = 0;
-    for (const UserInfo& person : friends) {
-        if (upperCased(person.name).find(upperCased(wanted)) != std::string::npos) {
-            addFriendRow(shown++, person);
-        }
+    for (std::size_t index = 0; index < friendsToShow.size(); ++index) {
+        addFriendRow(index, friendsToShow[index]);
     }
     friendList->addRow<HeadingRow>(text("fsSocialFriends"), 100, 0.07f);
     addLoginRow();
@@ -106,11 +123,7 @@ void FriendsScreen::addFriendRow(std::size_t index, const UserInfo& person) {
         index, PlayerRow::Content{upperCased(person.name), stones, Font::BlackItalic, person.avatarUrl});
     const char* icon = person.network == SocialNetwork::Facebook ? "facebookRound.png" : "twitterRound.png";
     addPicture(*row, icon, row->at(0.12f, 0.25f))->setScale(0.2f);
-    row->addAction("btn_Play1.png", text("mssPlayBtn"), 0.8f, [person] {
-        playClick();
-        logDebug("You want to challenge with {}", person.name);
-        challengeFriend(person.userId, person.name);
-    });
+    row->addAction("btn_Play1.png", text("mssPlayBtn"), 0.8f, [person] { pressedPlayChallenge(person); });
 }
 
 void FriendsScreen::addLoginRow() {

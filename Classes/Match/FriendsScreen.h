@@ -19,7 +19,9 @@ public:
     void onRequestFailed(backend::requests_enum) override { lookUp.fail(); }
 
 private:
+    void initButtonsAndLabels();
     void initFriends();
+    void initFriendList(const std::vector<UserInfo>& friendsToShow);
     void searchFriend(const std::string& wanted);
     void addFriendRow(std::size_t index, const UserInfo& person);
     void addLoginRow();

@@ -33,7 +33,7 @@ MatchProgressionScreen::MatchProgressionScreen(const MatchStanding& standing)
           standing.language, standing.letters,
           {text("mpsReplayText_1"), text("mpsReplayText_2"), text("mpsPlayBtn"), 50, text("mpsNoInternet")},
           0.27f),
-      bet(standing.bet), rounds(standing.rounds) {
+      bet(standing.bet), roundResults(standing.rounds) {
     initButtonsAndLabels();
 }
 
@@ -52,7 +52,7 @@ void MatchProgressionScreen::initButtonsAndLabels() {
         const std::string round =
             fmt::format("{}{}/3", text("mpsRound"), Singleton::getInstance().match.round);
         addMatchSummary(*this, {text("mpsLetters"), text("mpsBet"), text("mpsLanguage"), round}, letters,
-                        language, rounds);
+                        language, roundResults);
     }
     addBand(*this, 0, 0.25f, palette::cherry);
     initBottomButtons();
@@ -80,7 +80,7 @@ void MatchProgressionScreen::initBottomButtons() {
     } else if (current.offersSharing()) {
         addButton(*this, "btn_share.png", left, [this] { shareResult(); });
     } else if (current.offersNextRound()) {
-        addButton(*this, "btn_goNext.png", right, [this] { startTurn(0); });
+        addButton(*this, "btn_goNext.png", right, [this] { pressedPlayNextRound(); });
         quitAt = left;
     } else {
         quitAt = window(0.5f, 0.18f);
@@ -103,7 +103,8 @@ void MatchProgressionScreen::initWinLoseLayer() {
     addPicture(*this, "cherry_pixel.png", window(0.5f, 0.77f), {0.7f * windowWidth(), 4});
     addLine(text(won ? "mpsWinnerResult" : "mpsLooserResult"), 60, 0.74f);
     addLabel(*this, std::to_string(bet), {Font::BlackItalic, 200, palette::cherry},
-             {window(0.55f, 0.58f), anchor::bottomRight});
+             {window(0.55f, 0.58f), anchor::bottomRight})
+        ->setMaxWidth(0.5f * windowWidth());
     addPicture(*this, "stones.png", {window(0.6f, 0.61f), anchor::bottomLeft})->setScale(1.5f);
     addLine(text(won ? "mpsWinnerOpp" : "mpsLooserOpp"), 60, 0.55f);
     addLine(Singleton::getInstance().match.opponent, 60, 0.5f, palette::aqua);
@@ -123,12 +124,13 @@ void MatchProgressionScreen::pressedReplayRound() {
 void MatchProgressionScreen::shareResult() {
     playClick();
     const MatchStage current = currentStage();
-    const bool isAhead = std::ranges::count(rounds, roundWon) > std::ranges::count(rounds, roundLost);
+    const bool isAhead =
+        std::ranges::count(roundResults, roundWon) > std::ranges::count(roundResults, roundLost);
     const bool won = current.isDecided() ? current.isWon() : isAhead;
     const SharingPanel::Wording fixedWording{
         "Share", "Log in or sign up", "We will never publish anything without\nyour permission, Promise.",
         50};
-    addAt<SharingPanel>(10, fixedWording,
+    addAt<SharingPanel>(popupZ, fixedWording,
                         fmt::format("I {} {} playing Drubo7! Anyone wants to challenge me?",
                                     won ? "beat" : "lost to", Singleton::getInstance().match.opponent));
 }

@@ -19,9 +19,10 @@ private:
     void initWinLoseLayer();
 
     void pressedReplayRound();
+    void pressedPlayNextRound() { goToGameScreen(0); }
     void shareResult();
     bool requestStart() override;
 
     int bet;
-    backend::RoundResults rounds;
+    backend::RoundResults roundResults;
 };

@@ -27,6 +27,11 @@ void addRowTitle(Node& parent, const std::string& title, float y) {
     addLabel(parent, title, rowLettering, {window(0.25f, y), anchor::right});
 }
 
+void pressedGoBack() {
+    playClick();
+    SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
+}
+
 } // namespace
 
 std::unique_ptr<MultiplayerSettingsScreen> MultiplayerSettingsScreen::createScene(const MatchSetup& setup) {
@@ -38,7 +43,7 @@ MultiplayerSettingsScreen::MultiplayerSettingsScreen(const MatchSetup& setup)
           setup.language, setup.letters,
           {text("mssReplayText_1"), text("mssReplayText_2"), text("mssPlayBtn"), 55, text("mssNoInternet")},
           0.2f),
-      rounds(setup.rounds), room(setup.existingRoom ? Room::Existing : Room::None) {
+      roundResults(setup.rounds), room(setup.existingRoom ? Room::Existing : Room::None) {
     initButtonsAndLabels();
     Singleton::getInstance().logEvent("Enter the Multiplayer Settings Screen");
     Singleton::getInstance().hideAdMob(false);
@@ -47,10 +52,7 @@ MultiplayerSettingsScreen::MultiplayerSettingsScreen(const MatchSetup& setup)
 void MultiplayerSettingsScreen::initButtonsAndLabels() {
     contentLayer = addLayer(*this);
     addTitleBar(*this, text("mssTitle"), 0, 0.575f);
-    addBackButton(*this, [] {
-        playClick();
-        SceneManager::getInstance().replaceToMultiplayer(MoveDirection::Left);
-    });
+    addBackButton(*this, pressedGoBack);
     initInfoBar();
     initWideRectangle();
 
@@ -64,7 +66,7 @@ void MultiplayerSettingsScreen::initButtonsAndLabels() {
         initInvitation();
     } else {
         initOppLabel(match.opponent, "");
-        addRoundMarks(*contentLayer, rounds, 0.26f);
+        addRoundMarks(*contentLayer, roundResults, 0.26f);
     }
     initMainButton(searches);
 }
@@ -92,8 +94,8 @@ void MultiplayerSettingsScreen::initWideRectangle() {
 }
 
 void MultiplayerSettingsScreen::initInvitation() {
-    invitation = addLabel(*this, text("mssInvitation1"), {Font::BlackItalic, 70, palette::purple},
-                          window(0.5f, 0.74f));
+    invitationLabel = addLabel(*this, text("mssInvitation1"), {Font::BlackItalic, 70, palette::purple},
+                               window(0.5f, 0.74f));
 }
 
 void MultiplayerSettingsScreen::initOppLabel(const std::string& name, const std::string& avatar) {
@@ -130,12 +132,15 @@ void MultiplayerSettingsScreen::pressedLanguage() {
         return;
     }
     playClick();
-    const auto changeLanguage = [this](const std::string& code) {
-        language = code;
-        languageLabel->setText(languageName(convertLanguageToPrefix(code)));
-        closePopup();
-    };
-    popup = addAt<LanguageList>(10, language, changeLanguage, [this] { closePopup(); });
+    popup = addAt<LanguageList>(
+        popupZ, language, [this](const std::string& code) { changeLanguage(code); },
+        [this] { closePopup(); });
+}
+
+void MultiplayerSettingsScreen::changeLanguage(const std::string& code) {
+    language = code;
+    languageLabel->setText(languageName(convertLanguageToPrefix(code)));
+    closePopup();
 }
 
 void MultiplayerSettingsScreen::closePopup() {
@@ -150,11 +155,11 @@ void MultiplayerSettingsScreen::showNoCoinsPanel(int count) {
 
 void MultiplayerSettingsScreen::pressedSearchOpponent() {
     // The invitation shows until a search begins, and again when it fails.
-    if (!invitation) {
+    if (!invitationLabel) {
         return;
     }
     playClick();
-    invitation.remove();
+    invitationLabel.remove();
     search.begin([] { return BackEnd::getInstance().getRandomPlayer("Android"); });
 }
 
@@ -166,8 +171,11 @@ void MultiplayerSettingsScreen::onGetRandomPlayer(const backend::Opponent& oppon
     match.opponent = opponent.name;
     match.opponentId = opponent.userId;
     initOppLabel(opponent.name, opponent.avatar);
+    animateSearch(opponent.name);
+}
 
-    RollingName name(opponent.name, services().random);
+void MultiplayerSettingsScreen::animateSearch(const std::string& opponent) {
+    RollingName name(opponent, services().random);
     opponentLine->setText(invitationTo(name.getText()));
     schedule(rollingSchedule, [this, name](float) mutable { updateTime(name); });
 }
@@ -189,7 +197,7 @@ void MultiplayerSettingsScreen::changeScreen() {
     popup.remove();
     contentLayer->removeAllChildren();
     addMatchSummary(*contentLayer, {text("mssLetters"), text("mssBet"), text("mssLanguage"), "Round   1/3"},
-                    letters, language, rounds);
+                    letters, language, roundResults);
 }
 
 void MultiplayerSettingsScreen::pressedPlay() {
@@ -204,8 +212,13 @@ void MultiplayerSettingsScreen::pressedPlay() {
     } else if (current.offersReplay()) {
         showReplayConfirmationPanel(charge);
     } else {
-        startTurn(charge);
+        goToGameScreen(charge);
     }
+}
+
+void MultiplayerSettingsScreen::onCharged() {
+    logDebug("Start to playing with {}", Singleton::getInstance().match.opponent);
+    showBalances();
 }
 
 bool MultiplayerSettingsScreen::requestStart() {

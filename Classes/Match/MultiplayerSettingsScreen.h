@@ -28,26 +28,29 @@ private:
 
     void pressedLettersNumber(int count);
     void pressedLanguage();
+    void changeLanguage(const std::string& code);
     void closePopup();
     void showNoCoinsPanel(int count);
 
     void pressedSearchOpponent();
+    void animateSearch(const std::string& opponent);
     void updateTime(RollingName& name);
     void changeScreen();
 
     void pressedPlay();
+    void onCharged() override;
     bool requestStart() override;
     // What the server has been told cannot change any more.
     bool mayChoose() const { return room == Room::None && !start.isPending(); }
 
-    backend::RoundResults rounds;
+    backend::RoundResults roundResults;
     Room room;
     Errand search{*this, [this] { initInvitation(); }};
 
     engine::Layer* contentLayer = nullptr;
     engine::Handle<engine::Label> betLabel;
     engine::Handle<engine::Label> languageLabel;
-    engine::Handle<engine::Label> invitation;
+    engine::Handle<engine::Label> invitationLabel;
     engine::Handle<OpponentLine> opponentLine;
     engine::Handle<engine::Node> mainButton;
     engine::Handle<engine::Node> popup;

@@ -35,7 +35,7 @@ void TurnScreen::showBalances() {
 }
 
 PopupWindow* TurnScreen::addPanel(const std::string& message, Font font, std::function<void()> onClose) {
-    auto* panel = addAt<PopupWindow>(10, "ch_win.png", std::move(onClose));
+    auto* panel = addAt<PopupWindow>(popupZ, "ch_win.png", std::move(onClose));
     panel->addCloseButton();
     addLabel(*panel, message, {font, 55, palette::cream}, panel->at(0.5f, 0.55f));
     return panel;
@@ -45,18 +45,16 @@ void TurnScreen::showReplayConfirmationPanel(int cost) {
     PopupWindow* panel = addPanel(wording.replayOpening + std::to_string(cost) + wording.replayEnding,
                                   Font::Italic, [this] { replayPopup.remove(); });
     addNode<ButtonSpriteWithLabel>(*panel, panel->at(0.5f, 0.15f), "btn_Play1.png", [this, cost] {
-        startTurn(cost);
+        goToGameScreen(cost);
     })->setButtonLabel(wording.play, {Font::BlackItalic, wording.playSize, palette::cream});
     replayPopup = panel;
 }
 
-void TurnScreen::startTurn(int price) {
+void TurnScreen::goToGameScreen(int price) {
     start.begin([this, price] {
-        Singleton& state = Singleton::getInstance();
-        logDebug("Start to playing with {}", state.match.opponent);
         charged = price;
-        state.balances.stones -= price;
-        showBalances();
+        Singleton::getInstance().balances.stones -= price;
+        onCharged();
 
         BackEnd& backEnd = BackEnd::getInstance();
         backEnd.setLanguage(language);
@@ -71,7 +69,8 @@ void TurnScreen::startTurn(int price) {
 
 bool TurnScreen::loadAndRequestStart() {
     statusLabel->setText("");
-    // A damaged file has to come to light before the server takes the stones.
+    // Afresh even when it is the held one: marks left by a game that was never uploaded would give the two
+    // players different words.
     return BackEnd::getInstance().loadDictionaryFromDevice() && requestStart();
 }
 

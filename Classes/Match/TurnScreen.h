@@ -26,17 +26,22 @@ protected:
         std::string downloadFailed;
     };
 
+    static constexpr int popupZ = 10;
+
     // News of the start shows at the fraction `statusY` of the window's height.
     TurnScreen(std::string language, int letters, Wording wording, float statusY);
 
     static MatchStage currentStage();
     static bool canAfford(int price);
     void initInfoBar();
+    void showBalances();
     // A small panel with a cross and a message, which the call-back removes.
     PopupWindow* addPanel(const std::string& message, Font font, std::function<void()> onClose);
     void showReplayConfirmationPanel(int cost);
     // Does nothing while a start is pending.
-    void startTurn(int price);
+    void goToGameScreen(int price);
+    // Runs when the price has been taken.
+    virtual void onCharged() {}
     // Runs once the dictionary is ready, and returns whether a request was sent.
     virtual bool requestStart() = 0;
 
@@ -47,7 +52,6 @@ protected:
 private:
     bool loadAndRequestStart();
     void refund();
-    void showBalances();
 
     Wording wording;
     engine::Label* statusLabel;
