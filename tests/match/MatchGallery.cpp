@@ -92,6 +92,8 @@ TEST_P(MatchGallery, TheSetUp) {
 TEST_P(MatchGallery, BetweenRounds) {
     openBetweenRounds({7, false}, {2, 0, 0}, "Bob");
     shoot("rounds-replay");
+    press(game, "btn_return.png");
+    shoot("rounds-replay-panel");
     openBetweenRounds({10, true}, {1, 2, 0}, longName);
     game.network.failNext("get_dictionary");
     press(game, "btn_goNext.png");
