@@ -10,6 +10,7 @@ namespace {
 constexpr float secondsOfFingerMemory = 0.04f;
 constexpr float secondsOfCoasting = 0.35f;
 constexpr float slowestCoasting = 30;
+constexpr float slowestRushing = 300;
 
 } // namespace
 
@@ -34,6 +35,11 @@ void ScrollView::scrollBy(float distance) {
 
 float ScrollView::takePullAtTop() {
     return std::exchange(pullAtTop, 0.0f);
+}
+
+bool ScrollView::isRushing() const {
+    const float roomAhead = velocity < 0 ? offset : content->getSize().height - getSize().height - offset;
+    return std::abs(velocity) > slowestRushing && roomAhead > 0;
 }
 
 void ScrollView::touchBegan(Vec2 location) {

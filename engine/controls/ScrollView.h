@@ -21,6 +21,8 @@ public:
     void scrollBy(float distance);
     // How far the content has been pulled against its top end since the last call.
     float takePullAtTop();
+    // Whether it is coasting too fast for a finger to aim at anything in it.
+    bool isRushing() const;
     void stopCoasting() { velocity = 0; }
 
     void touchBegan(Vec2 location) override;

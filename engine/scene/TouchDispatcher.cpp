@@ -42,6 +42,10 @@ void TouchDispatcher::touchBegan(Vec2 location) {
         }
     }
     if (scroller) {
+        // This finger means to stop the list, not to press whichever button is passing.
+        if (scroller->isRushing()) {
+            claimant = scroller.get();
+        }
         scroller->stopCoasting();
     }
     if (claimant) {

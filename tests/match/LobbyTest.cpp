@@ -76,8 +76,8 @@ TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
     EXPECT_TRUE(hasStones(game, 1000));
 }
 
-TEST_F(LobbyTest, ScrollingOrSwipingFromARowsButtonDoesNotPressIt) {
-    for (int count = 0; count < 8; ++count) {
+TEST_F(LobbyTest, ScrollingStoppingTheListOrSwipingPressesNoRowsButton) {
+    for (int count = 0; count < 10; ++count) {
         inviteFromBob();
     }
     openLobby(game);
@@ -88,6 +88,9 @@ TEST_F(LobbyTest, ScrollingOrSwipingFromARowsButtonDoesNotPressIt) {
         game.wait(2);
     }
     EXPECT_FALSE(game.shows(game.text("msInvites")));
+
+    game.drag(window(0.3f, 0.5f), window(0.3f, 0.4f), 0.1f);
+    game.tapAt(middleOf("btn_X.png"));
 
     game.drag(middleOf("btn_Waiting.png"), middleOf("btn_Waiting.png") + engine::Vec2{180, 0}, 0.1f);
     game.settle();
