@@ -10,6 +10,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
+    // Decodes it now, so that playing it for the first time does not cost a frame.
+    virtual void preloadEffect(const std::string& file) = 0;
     virtual void playEffect(const std::string& file) = 0;
     // Replaces what is playing, and starts from the beginning.
     virtual void playMusic(const std::string& file) = 0;

@@ -71,6 +71,7 @@ void GameApplication::launch() {
     state.sendLog("GameApplication::launch");
     state.device = fitToFrame();
     state.firstInit();
+    state.preloadSounds();
     for (const std::string sheet : mascotSheets) {
         SpriteFrameCache::getInstance().addSheet(sheet + ".plist", sheet + ".png");
     }

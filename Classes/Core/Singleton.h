@@ -64,6 +64,7 @@ public:
     bool relaunch = false;
 
     // Sound.
+    void preloadSounds() const;
     void playSound(SoundTypes sound) const;
     void playBackgroundMusic(BackgroundMusic music);
     void stopMusic();

@@ -40,6 +40,12 @@ Singleton::Singleton() {
     audio().setEffectsVolume(getSoundsVolume());
 }
 
+void Singleton::preloadSounds() const {
+    for (const char* file : effectFiles) {
+        audio().preloadEffect(file);
+    }
+}
+
 void Singleton::playSound(SoundTypes sound) const {
     audio().playEffect(effectFiles.at(static_cast<std::size_t>(sound)));
 }

@@ -46,10 +46,14 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void playEffect(const std::string& file) override {
+    void preloadEffect(const std::string& file) override {
         if (!effects.contains(file)) {
             effects[file].reset(load(file, [](const char* path) { return Mix_LoadWAV(path); }));
         }
+    }
+
+    void playEffect(const std::string& file) override {
+        preloadEffect(file);
         if (Mix_Chunk* effect = effects[file].get()) {
             Mix_PlayChannel(anyChannel, effect, 0);
         }

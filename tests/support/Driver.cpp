@@ -80,6 +80,12 @@ std::filesystem::path assetFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
+void RecordingAudio::preloadEffect(const std::string& file) {
+    if (loudspeaker) {
+        loudspeaker->preloadEffect(file);
+    }
+}
+
 void RecordingAudio::playEffect(const std::string& file) {
     services().files.findAsset(file);
     effects.push_back(file);

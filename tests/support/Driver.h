@@ -13,6 +13,7 @@ std::filesystem::path assetFolder();
 
 // Notes what would have been heard, and still requires the files to exist.
 struct RecordingAudio : engine::Audio {
+    void preloadEffect(const std::string& file) override;
     void playEffect(const std::string& file) override;
     void playMusic(const std::string& file) override;
     void stopMusic() override;
