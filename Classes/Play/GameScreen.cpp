@@ -91,7 +91,7 @@ void GameScreen::initBottomBar() {
 // Decoding one of these at the moment that it first shows would cost a frame.
 void GameScreen::prefetchPictures() {
     std::vector<std::string> pictures = countingHands(dictionary->getLetters());
-    pictures.insert(pictures.end(), {"panel_GuessedWords.png", "background_cherry.png", "downvoteHand.png"});
+    pictures.insert(pictures.end(), {"panel_GuessedWords.png", "downvoteHand.png"});
     for (const std::string& picture : pictures) {
         prefetched.emplace_back(SpriteFrameCache::getInstance().get(picture)).prefetch(1);
     }

@@ -26,8 +26,7 @@ TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassAndItsPictures) {
         game.start();
         EXPECT_EQ(game.state().device, c.device);
         EXPECT_EQ(engine::windowSize().width, c.designWidth);
-        EXPECT_THAT(engine::services().files.findAsset("background_cherry.png").value_or(""),
-                    HasSubstr(c.folder));
+        EXPECT_THAT(engine::services().files.findAsset("frame.png").value_or(""), HasSubstr(c.folder));
     }
 }
 
