@@ -5,6 +5,7 @@
 #include "Sections.h"
 #include "Tour.h"
 #include "bare/BareLoop.h"
+#include "services/Heap.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -126,6 +127,7 @@ double loadOfOneSecond(const std::function<void()>& makeFrame) {
 } // namespace
 
 void measureFrames(Report& report) {
+    engine::useOneHeap();
     Frames bare;
     std::map<std::string, Frames> screens;
     for (int run = 0; run < runs; ++run) {
@@ -148,7 +150,7 @@ void measureFrames(Report& report) {
         report.add({stop.name, "ms", medianOfBusiestStretch(screens[stop.name]), baseline,
                     slowdownLimit * baseline});
     }
-    report.heading("The longest frame, with no picture or sound loaded beforehand");
+    report.heading("The longest frame, at the first visit");
     for (const Stop& stop : tour()) {
         report.add({stop.name, "ms", longest(screens[stop.name]), baseline,
                     stop.name == playStopName ? std::optional(frameLimit) : std::nullopt});
@@ -156,6 +158,7 @@ void measureFrames(Report& report) {
 }
 
 void measureLoading(Report& report) {
+    engine::useOneHeap();
     const double baseline = percentile(timesOfDrawn(makeBareFrames()), 50);
     support::TestServer server;
     DrawnGame game(server);
@@ -178,6 +181,7 @@ void measureLoading(Report& report) {
 }
 
 void measureRest(Report& report) {
+    engine::useOneHeap();
     const double baseline = loadOfOneSecond([loop = std::make_shared<BareLoop>()] {
         loop->makeFrame();
         finishDrawing();
@@ -202,6 +206,7 @@ void measureRest(Report& report) {
 }
 
 void measureMemory(Report& report) {
+    engine::useOneHeap();
     makeBareFrames();
     const double baseline = peakMegabytes(getpid());
     support::TestServer server;

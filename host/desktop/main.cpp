@@ -6,6 +6,7 @@
 #include "desktop/Options.h"
 #include "desktop/StopSignals.h"
 #include "desktop/WindowedGame.h"
+#include "services/Heap.h"
 #include "services/Log.h"
 
 #include <csignal>
@@ -81,6 +82,7 @@ int play(const Options& options, const DataFolder& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    useOneHeap();
     const auto parsed = readOptions(argc, argv);
     if (const auto* farewell = std::get_if<Farewell>(&parsed)) {
         if (farewell->isError) {
