@@ -9,11 +9,22 @@ namespace {
 using Vertex = DrawList::Vertex;
 
 Rect onWholePixels(const Rect& rect) {
-    const float left = std::round(rect.x);
-    const float top = std::round(rect.y);
+    const Rect rounded = rect.rounded();
     // A hairline stays visible.
-    return {left, top, std::max(1.0f, std::round(rect.right()) - left),
-            std::max(1.0f, std::round(rect.top()) - top)};
+    return {rounded.x, rounded.y, std::max(1.0f, rounded.width), std::max(1.0f, rounded.height)};
+}
+
+Rect boundsOf(const std::vector<Vertex>& polygon) {
+    const auto x = std::ranges::minmax(polygon, {}, [](const Vertex& corner) { return corner.position.x; });
+    const auto y = std::ranges::minmax(polygon, {}, [](const Vertex& corner) { return corner.position.y; });
+    return Rect::between({x.min.position.x, y.min.position.y}, {x.max.position.x, y.max.position.y});
+}
+
+// Fits the bitmap's pixels, y down, to the area, y up.
+Transform fitting(const Bitmap& bitmap, const Rect& texels, const Rect& area) {
+    const Vec2 whole{area.width / texels.width, area.height / texels.height};
+    return Transform::translation({area.x - texels.x * whole.x, area.top() + texels.y * whole.y}) *
+           Transform::scaling({whole.x / bitmap.width, -whole.y / bitmap.height});
 }
 
 // Keeps the part of a convex polygon where one coordinate lies on the given side (1 or -1) of a limit.
@@ -55,22 +66,17 @@ void Canvas::drawQuad(const Transform& toPixels, const Rect& area, Color color,
     if (color.alpha == 0 || !shows(bounds)) {
         return;
     }
-    if (bitmap || toPixels.b != 0 || toPixels.c != 0) {
+    if (toPixels.b != 0 || toPixels.c != 0) {
         const auto corner = [&](float x, float y) {
             return Vertex{toPixels.apply(area.at(x, y)), color, texels.at(x, 1 - y)};
         };
         addConvex({corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)}, bitmap);
-        return;
+    } else if (bitmap) {
+        list.pieces.push_back(
+            {bounds.intersection(clip), 0, bitmap, color, toPixels * fitting(*bitmap, texels, area)});
+    } else if (const Rect filled = onWholePixels(bounds).intersection(clip); !filled.isEmpty()) {
+        list.pieces.push_back({.area = filled, .color = color});
     }
-    const Rect filled = onWholePixels(bounds).intersection(clip);
-    if (color.alpha == 255 && filled.size() == whole.size()) {
-        list = {};
-    }
-    addConvex({{filled.at(0, 0), color},
-               {filled.at(1, 0), color},
-               {filled.at(1, 1), color},
-               {filled.at(0, 1), color}},
-              nullptr);
 }
 
 void Canvas::drawPolygon(const Transform& toPixels, std::span<const Vec2> outline, Color color) {
@@ -112,12 +118,12 @@ void Canvas::addConvex(std::initializer_list<Vertex> corners, const std::shared_
                                 return corner.position.x + corner.position.y;
                             }));
     }
+    if (polygon.size() < 3) {
+        return;
+    }
+    list.pieces.push_back({boundsOf(polygon), 3 * static_cast<int>(polygon.size() - 2), bitmap});
     for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
-        if (list.batches.empty() || list.batches.back().bitmap != bitmap) {
-            list.batches.push_back({bitmap});
-        }
         list.vertices.insert(list.vertices.end(), {polygon[0], polygon[i], polygon[i + 1]});
-        list.batches.back().vertexCount += 3;
     }
 }
 

@@ -1,32 +1,10 @@
 #pragma once
 
-#include "graphics/Texture.h"
+#include "graphics/DrawList.h"
 
 #include <span>
 
 namespace engine {
-
-// One frame as triangles in display pixels, y down. Two equal lists give the same picture.
-struct DrawList {
-    struct Vertex {
-        Vec2 position;
-        Color color;
-        Vec2 texel; // Fractions of the bitmap's size.
-
-        bool operator==(const Vertex&) const = default;
-    };
-    struct Batch {
-        std::shared_ptr<Bitmap> bitmap; // None for flat colour.
-        int vertexCount = 0;
-
-        bool operator==(const Batch&) const = default;
-    };
-
-    bool operator==(const DrawList&) const = default;
-
-    std::vector<Vertex> vertices;
-    std::vector<Batch> batches;
-};
 
 // What nodes draw on. It cuts everything to the clip rectangle itself, so the window needs no clipping and is
 // never handed a quad much larger than the display.

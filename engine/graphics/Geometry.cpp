@@ -29,10 +29,9 @@ Vec2 lerp(Vec2 from, Vec2 to, float progress) {
     return {std::lerp(from.x, to.x, progress), std::lerp(from.y, to.y, progress)};
 }
 
-Rect Rect::intersection(const Rect& other) const {
-    const float left = std::max(x, other.x);
-    const float bottom = std::max(y, other.y);
-    return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+Rect Rect::rounded() const {
+    const Vec2 corner{std::round(x), std::round(y)};
+    return {corner.x, corner.y, std::round(right()) - corner.x, std::round(top()) - corner.y};
 }
 
 Transform Transform::rotation(float clockwiseDegrees) {

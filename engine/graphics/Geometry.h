@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -40,6 +41,13 @@ struct Rect {
     float height = 0;
 
     static constexpr Rect of(Size size) { return {0, 0, size.width, size.height}; }
+    // With these opposite corners.
+    static constexpr Rect between(Vec2 a, Vec2 b) {
+        const Vec2 low{std::min(a.x, b.x), std::min(a.y, b.y)};
+        return {low.x, low.y, std::max(a.x, b.x) - low.x, std::max(a.y, b.y) - low.y};
+    }
+
+    friend constexpr bool operator==(const Rect&, const Rect&) = default;
 
     constexpr float right() const { return x + width; }
     constexpr float top() const { return y + height; }
@@ -51,7 +59,13 @@ struct Rect {
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= right() && point.y >= y && point.y <= top();
     }
-    Rect intersection(const Rect& other) const;
+    constexpr Rect intersection(const Rect& other) const {
+        const float left = std::max(x, other.x);
+        const float bottom = std::max(y, other.y);
+        return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+    }
+    // Each edge at the nearest whole number.
+    Rect rounded() const;
 };
 
 // An affine map of the plane: x' = a x + c y + tx, y' = b x + d y + ty.
@@ -78,6 +92,7 @@ struct Transform {
     // By how much lengths grow along the axis that grows more.
     float magnification() const;
 
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
     // First `inner`, then `outer`.
     friend Transform operator*(const Transform& outer, const Transform& inner);
 };

@@ -97,7 +97,7 @@ Image resized(const Image& image, int width, int height) {
     return result;
 }
 
-Image halved(const Image& image) {
+Image halved(ImageView image) {
     Image result((image.width + 1) / 2, (image.height + 1) / 2);
     for (int y = 0; y < result.height; ++y) {
         const int below = std::min(2 * y + 1, image.height - 1);

@@ -39,7 +39,7 @@ Texture::Texture(const std::string& assetName) {
 
 Texture::Texture(Image image)
     : size{static_cast<float>(image.width), static_cast<float>(image.height)},
-      chain(makeChain(std::move(image), 0)) {}
+      chain(makeChain(std::move(image), 0, 0)) {}
 
 void Texture::prefetch(float magnification) {
     const int level = levelFor(magnification);
@@ -48,9 +48,15 @@ void Texture::prefetch(float magnification) {
     }
 }
 
+void Texture::unload() {
+    if (!file.empty()) {
+        chain.reset();
+    }
+}
+
 Texture::Paint Texture::paintFor(float magnification, float usualMagnification) {
     const int level = levelFor(magnification);
-    if (prefetched.valid()) {
+    if (lacks(level) && prefetched.valid()) {
         chain = prefetched.get();
     }
     if (lacks(level)) {
@@ -69,13 +75,13 @@ bool Texture::lacks(int level) const {
     return !chain || level < chain->firstLevel;
 }
 
-Texture::Chain Texture::makeChain(Image image, int firstLevel) {
+Texture::Chain Texture::makeChain(Image image, int imageLevel, int firstLevel) {
     const auto& pixels = image.pixels;
     if (std::adjacent_find(pixels.begin(), pixels.end(), std::not_equal_to{}) == pixels.end()) {
         return pixels.empty() ? Chain{} : Chain{.color = pixels.front()};
     }
     Chain made{.firstLevel = firstLevel};
-    for (int level = 0; level <= coarsestLevel; ++level) {
+    for (int level = imageLevel; level <= coarsestLevel; ++level) {
         Image next = halved(image);
         if (level >= firstLevel) {
             bleedEdges(image);
@@ -87,8 +93,9 @@ Texture::Chain Texture::makeChain(Image image, int firstLevel) {
 }
 
 Texture::Chain Texture::loadChain(const std::filesystem::path& file, int firstLevel) {
-    auto image = decodeImage(readFile(file).value_or(""));
-    return image ? makeChain(std::move(*image), firstLevel) : Chain{.damaged = true};
+    const int imageLevel = std::min(firstLevel, 1);
+    auto image = decodeImage(readFile(file).value_or(""), imageLevel == 1);
+    return image ? makeChain(std::move(*image), imageLevel, firstLevel) : Chain{.damaged = true};
 }
 
 TextureCache& TextureCache::getInstance() {

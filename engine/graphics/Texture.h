@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graphics/Image.h"
+#include "graphics/Bitmap.h"
 
 #include <future>
 #include <map>
@@ -8,16 +8,6 @@
 #include <string>
 
 namespace engine {
-
-// Pixels as the window draws them. When it first does, it takes the image and leaves its own copy.
-struct Bitmap {
-    explicit Bitmap(Image image) : width(image.width), height(image.height), image(std::move(image)) {}
-
-    const int width;
-    const int height;
-    Image image;
-    std::shared_ptr<void> windowCopy;
-};
 
 // A picture at the resolutions in which it is seen: a chain of bitmaps, each half the one before, so that a
 // shrunk picture does not shimmer. A file is decoded only when it is drawn, and resolutions finer than the
@@ -32,6 +22,8 @@ public:
 
     // Starts decoding beside the frame loop, for a large picture that will be needed at short notice.
     void prefetch(float magnification);
+    // Gives up the decoded pixels of a file that will not be drawn for a while.
+    void unload();
 
     struct Paint {
         std::shared_ptr<Bitmap> bitmap; // None for a picture of one flat colour.
@@ -48,7 +40,7 @@ private:
         Color color{0, 0, 0, 0};
         bool damaged = false;
     };
-    static Chain makeChain(Image image, int firstLevel);
+    static Chain makeChain(Image image, int imageLevel, int firstLevel);
     static Chain loadChain(const std::filesystem::path& file, int firstLevel);
     bool lacks(int level) const;
 

@@ -7,6 +7,12 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// A smaller picture is decoded well within a frame.
+constexpr float pixelsWorthPrefetching = 500 * 500;
+
+} // namespace
 
 Sprite::Sprite(const std::string& picture) : Sprite(SpriteFrameCache::getInstance().get(picture)) {}
 
@@ -39,10 +45,18 @@ void Sprite::drawLeftPart(Canvas& canvas, const Transform& toPixels, float opaci
     Rect area = frame.painted;
     area.width *= fraction;
     const Size whole = frame.texture ? frame.texture->getSize() : Size{};
-    if (Rect::of(whole).isEmpty() || frame.pixels.isEmpty() || !canvas.shows(placed.apply(area))) {
+    if (Rect::of(whole).isEmpty() || frame.pixels.isEmpty()) {
         return;
     }
     const float unitsPerTexel = frame.painted.width / frame.pixels.width;
+    if (!canvas.shows(placed.apply(area))) {
+        // What waits beside the window is likely to slide in.
+        if (whole.width * whole.height >= pixelsWorthPrefetching) {
+            frame.texture->prefetch(std::max(placed.magnification(), canvas.getView().magnification()) *
+                                    unitsPerTexel);
+        }
+        return;
+    }
     const auto paint = frame.texture->paintFor(placed.magnification() * unitsPerTexel,
                                                canvas.getView().magnification() * unitsPerTexel);
     Rect texels = Transform::scaling({1 / whole.width, 1 / whole.height}).apply(frame.pixels);

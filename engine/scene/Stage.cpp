@@ -1,6 +1,7 @@
 #include "scene/Stage.h"
 
 #include "graphics/Canvas.h"
+#include "graphics/Texture.h"
 #include "scene/Timekeeper.h"
 
 #include <cmath>

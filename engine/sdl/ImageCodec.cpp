@@ -4,12 +4,11 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <mutex>
 
 namespace engine {
 
-std::optional<Image> decodeImage(std::string_view bytes) {
+std::optional<Image> decodeImage(std::string_view bytes, bool halve) {
     // Left to itself the library starts its decoders on first use, which is not safe on two threads.
     static std::once_flag once;
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
@@ -24,11 +23,16 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     if (!surface) {
         return std::nullopt;
     }
-    Image image(surface->w, surface->h);
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.at(0, y), static_cast<const char*>(surface->pixels) + y * surface->pitch,
-                    sdl::pitchOf(image));
+    // Rows of four-byte pixels have no padding.
+    const std::span pixels(static_cast<const Color*>(surface->pixels),
+                           static_cast<std::size_t>(surface->w) * surface->h);
+    if (halve) {
+        return halved({surface->w, surface->h, pixels});
     }
+    Image image;
+    image.width = surface->w;
+    image.height = surface->h;
+    image.pixels.assign(pixels.begin(), pixels.end());
     return image;
 }
 

@@ -1,5 +1,6 @@
 #include "Window.h"
 
+#include "graphics/Mesh.h"
 #include "sdl/Sdl.h"
 #include "services/Log.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-constexpr SDL_Color margins{40, 24, 43, 255};
+constexpr Color margins{40, 24, 43};
 
 // Counts as one user of the video system for as long as it lives.
 struct VideoSystem {
@@ -137,7 +138,6 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowSett
     if (settings.videoDriver.empty()) {
         SDL_RenderSetVSync(parts->renderer.get(), SDL_TRUE);
     }
-    SDL_SetRenderDrawBlendMode(parts->renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
     SDL_ShowWindow(parts->window.get());
     return std::unique_ptr<Window>(new Window(std::move(parts)));
@@ -206,11 +206,14 @@ Image Window::capture(const DrawList& list) {
 
 void Window::render(const DrawList& list) {
     SDL_Renderer* renderer = parts->renderer.get();
-    SDL_SetRenderDrawColor(renderer, margins.r, margins.g, margins.b, margins.a);
+    const Mesh mesh(list, getPixelSize(), margins);
+    SDL_SetRenderDrawColor(renderer, mesh.background.red, mesh.background.green, mesh.background.blue,
+                           SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);
     constexpr int stride = sizeof(DrawList::Vertex);
-    const DrawList::Vertex* first = list.vertices.data();
-    for (const DrawList::Batch& batch : list.batches) {
+    const DrawList::Vertex* first = mesh.vertices.data();
+    for (const Mesh::Batch& batch : mesh.batches) {
+        SDL_SetRenderDrawBlendMode(renderer, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_Texture* texture = batch.bitmap ? textureOf(*batch.bitmap, renderer) : nullptr;
         if (texture || !batch.bitmap) {
             SDL_RenderGeometryRaw(renderer, texture, &first->position.x, stride,

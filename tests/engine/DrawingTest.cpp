@@ -107,6 +107,48 @@ TEST_P(DrawingTest, AShrunkPictureIsAveragedAndHasNoDarkFringe) {
     EXPECT_TRUE(std::ranges::all_of(frame.pixels, [](Color pixel) { return pixel.red > 248; }));
 }
 
+// Only what shows is drawn, so this holds a picture with every kind of part against a plain calculation.
+TEST_P(DrawingTest, HiddenPlainAndTransparentPartsLeaveNoSeamOrHole) {
+    Image picture(320, 320, red);
+    for (int y = 96; y < 320; ++y) {
+        for (int x = 0; x < 320; ++x) {
+            picture.at(x, y) = x > 150 ? Color{255, 0, 0, 0} : y < 200 ? Color{255, 0, 0, 128} : red;
+        }
+    }
+    const Rect beneath{0, 200, 400, 160};
+    const Rect above{100, 100, 160, 200};
+    scene->add<Box>(beneath, blue);
+    Sprite* sprite = addSprite(picture);
+    sprite->setScale(1.13f);
+    sprite->setPosition({200.7f, 300.3f});
+    // In the background's colour, which needs no drawing where it covers nothing.
+    scene->add<Box>(above, white);
+
+    const auto expectedAt = [&](Vec2 point) {
+        const Vec2 inSprite = *sprite->fromWindow(point);
+        const int alpha =
+            sprite->containsWindowPoint(point) && inSprite.y > 0 && inSprite.x < 320
+                ? picture.at(static_cast<int>(inSprite.x), static_cast<int>(320 - inSprite.y)).alpha
+                : 0;
+        const auto rest = static_cast<std::uint8_t>(255 - alpha);
+        return above.contains(point)     ? white
+               : beneath.contains(point) ? Color{static_cast<std::uint8_t>(alpha), 0, rest}
+                                         : Color{255, rest, rest};
+    };
+    const Image frame = driver.capture();
+    const Transform toWindow = *driver.getEngine().getView().inverse();
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const Vec2 point = toWindow.apply(Vec2{static_cast<float>(x), static_cast<float>(y)});
+            const Color expected = expectedAt(point);
+            if (expected == expectedAt(point + Vec2{5, 5}) && expected == expectedAt(point - Vec2{5, 5}) &&
+                expected == expectedAt(point + Vec2{5, -5}) && expected == expectedAt(point - Vec2{5, -5})) {
+                ASSERT_THAT(frame.at(x, y), Resembles(expected)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_P(DrawingTest, SheetFramesAnimateWithinTheirFullSize) {
     writePicture("sheet.png", quarters(64));
     const auto frame = [](const char* name, const char* pixels) {
