@@ -36,8 +36,8 @@ void useSideMenu(GameDriver& game) {
 }
 
 void watchMascot(GameDriver& game) {
-    constexpr float untilAfterAnAct = 20;
-    game.wait(untilAfterAnAct);
+    constexpr float untilAfterThreeActs = 61;
+    game.wait(untilAfterThreeActs);
     useSideMenu(game);
 }
 

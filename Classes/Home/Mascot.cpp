@@ -10,6 +10,7 @@ namespace {
 constexpr auto idleTimer = "idle";
 
 constexpr float mascotScale = 2;
+constexpr float openWindowScale = 5;
 constexpr float headY = 0.58f;
 constexpr float floorY = 0.35f;
 constexpr float buttonsTravel = 0.222f; // Takes the last line of text wholly out of the window.
@@ -49,6 +50,7 @@ Mascot::Mascot(Node& buttonsLayer) : buttonsLayer(buttonsLayer) {
     mascotWalker = addPicture(*this, "moonwalk00.png", {{}, anchor::bottom});
     mascotWalker->setScale(mascotScale);
     mascotWalker->setPosition(beside(*mascotWalker, 1, floorY, 0.5f));
+    mascotWalker->setVisible(false);
 
     addWindow(backdrop->getBoundingBox());
     prefetch(littleAnimations.front());
@@ -66,6 +68,17 @@ void Mascot::addWindow(const Rect& stageArea) {
     const Vec2 middle = window(0.5f, 0.637f);
     windowFrame = addPicture(*cutOut, "frame.png", {middle - corner, {0.5f, 0.708f}});
     addPicture(*this, "tap_zone.png", middle);
+}
+
+Mascot::~Mascot() {
+    putActsAway();
+}
+
+void Mascot::putActsAway() {
+    mascotWalker->setVisible(false);
+    for (const Frames* frames : {&moonwalkFrames, &moveFrames, &toStandFrames, &knockFrames, &apeFrames}) {
+        frames->front().texture->unload();
+    }
 }
 
 void Mascot::cachingAnimations() {
@@ -141,6 +154,7 @@ void Mascot::prepareAct() {
     state = State::Opening;
     const Act act = services().random.between(1, 2) == 1 ? Act::Moonwalk : Act::PlayTheApe;
     prefetch(act == Act::Moonwalk ? moonwalkFrames : moveFrames);
+    SpriteFrameCache::getInstance().get(windowFrame->getPictureName()).prefetch(openWindowScale);
 
     mascotHead->runAction(moveTo(headTime, window(1.2f, headY)));
     runAction(sequence(delay(2 * headTime), call([this] { openUnicornWindow(); }), delay(windowTime),
@@ -150,11 +164,12 @@ void Mascot::prepareAct() {
 void Mascot::openUnicornWindow() {
     disappearUnicornHead();
     buttonsLayer.runAction(easeBackOut(moveBy(windowTime, window(0, -buttonsTravel))));
-    windowFrame->runAction(easeBackOut(scaleTo(windowTime, 5)));
+    windowFrame->runAction(easeBackOut(scaleTo(windowTime, openWindowScale)));
 }
 
 void Mascot::showLargeAnimation(Act act) {
     state = State::Performing;
+    mascotWalker->setVisible(true);
     if (act == Act::Moonwalk) {
         moonwalk();
     } else {
@@ -194,6 +209,7 @@ void Mascot::closeAnimatedUnicorn() {
 void Mascot::disappearUnicorn() {
     mascotWalker->stopAllActions();
     mascotWalker->setPosition(beside(*mascotWalker, 1, floorY, 1));
+    putActsAway();
     state = State::Idle;
     resetIdleTime();
     startIdleTimer();

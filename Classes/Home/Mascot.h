@@ -9,6 +9,7 @@ class Mascot : public engine::Layer {
 public:
     // The buttons must live as long as the mascot.
     explicit Mascot(engine::Node& buttonsLayer);
+    ~Mascot() override;
 
     // Neither does anything to an act, which starts the timer itself when it is over.
     void startIdleTimer();
@@ -23,6 +24,8 @@ private:
 
     void cachingAnimations();
     void addWindow(const engine::Rect& stageArea);
+    // Their sheets are the largest pictures in the game.
+    void putActsAway();
     void resetIdleTime();
     void updateIdleTime(float seconds);
     void showUnicornAppearance();
