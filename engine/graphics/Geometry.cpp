@@ -21,6 +21,10 @@ float Vec2::length() const {
     return std::sqrt(x * x + y * y);
 }
 
+Vec2 Vec2::rounded() const {
+    return {std::round(x), std::round(y)};
+}
+
 Vec2 polar(float distance, float degrees) {
     return Vec2{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * distance;
 }
@@ -30,7 +34,7 @@ Vec2 lerp(Vec2 from, Vec2 to, float progress) {
 }
 
 Rect Rect::rounded() const {
-    const Vec2 corner{std::round(x), std::round(y)};
+    const Vec2 corner = Vec2{x, y}.rounded();
     return {corner.x, corner.y, std::round(right()) - corner.x, std::round(top()) - corner.y};
 }
 

@@ -16,6 +16,7 @@ struct Vec2 {
     friend constexpr Vec2 operator*(Vec2 a, float factor) { return {a.x * factor, a.y * factor}; }
 
     float length() const;
+    Vec2 rounded() const;
 };
 
 // The point at a distance from the origin, the angle in degrees counterclockwise from the x axis.

@@ -32,7 +32,7 @@ void addPatches(const Piece& piece, std::vector<Part>& parts) {
         // Corner by corner, so that neighbours meet exactly.
         const Vec2 from = piece.placement.apply(Vec2{patch.area.x, patch.area.y});
         const Vec2 to = piece.placement.apply(Vec2{patch.area.right(), patch.area.top()});
-        const Rect area = Rect::between(from, to).rounded().intersection(piece.area);
+        const Rect area = Rect::between(from.rounded(), to.rounded()).intersection(piece.area);
         if (!area.isEmpty()) {
             parts.push_back(patch.color ? Part{area.rounded(), *patch.color * piece.color}
                                         : Part{area, piece.color, &piece});

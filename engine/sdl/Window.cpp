@@ -86,6 +86,12 @@ std::optional<InputEvent> translate(const SDL_Event& event, float pixelsPerPoint
     return std::nullopt;
 }
 
+bool isSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
 SDL_Texture* textureOf(Bitmap& bitmap, SDL_Renderer* renderer) {
     if (!bitmap.image.pixels.empty()) {
         const Image image = std::exchange(bitmap.image, {});
@@ -206,7 +212,13 @@ Image Window::capture(const DrawList& list) {
 
 void Window::render(const DrawList& list) {
     SDL_Renderer* renderer = parts->renderer.get();
-    const Mesh mesh(list, getPixelSize(), margins);
+    Mesh mesh(list, getPixelSize(), margins);
+    if (isSoftware(renderer)) {
+        // It would cut the fractions off a rectangle's place and off its size, and so open seams.
+        for (DrawList::Vertex& vertex : mesh.vertices) {
+            vertex.position = vertex.position.rounded();
+        }
+    }
     SDL_SetRenderDrawColor(renderer, mesh.background.red, mesh.background.green, mesh.background.blue,
                            SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer);

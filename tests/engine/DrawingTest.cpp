@@ -149,6 +149,21 @@ TEST_P(DrawingTest, HiddenPlainAndTransparentPartsLeaveNoSeamOrHole) {
     }
 }
 
+TEST_P(DrawingTest, ALargePictureIsWholeAtEveryFractionOfAPixel) {
+    Image picture(400, 400, red);
+    for (int i = 0; i < 400; ++i) {
+        picture.at(i, i) = blue;
+    }
+    Sprite* sprite = addSprite(picture);
+    sprite->setScale(1.1f);
+    for (int step = 0; step < 20; ++step) {
+        sprite->setPosition(Vec2{200, 300} + Vec2{0.1f, 0.1f} * static_cast<float>(step));
+        const Image frame = driver.capture();
+        const auto row = [&](int y) { return frame.pixels.begin() + y * frame.width; };
+        ASSERT_EQ(std::count(row(45), row(255), white), 0) << step;
+    }
+}
+
 TEST_P(DrawingTest, SheetFramesAnimateWithinTheirFullSize) {
     writePicture("sheet.png", quarters(64));
     const auto frame = [](const char* name, const char* pixels) {
