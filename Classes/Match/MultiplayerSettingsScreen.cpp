@@ -17,6 +17,7 @@ using backend::BackEnd;
 namespace {
 
 constexpr Lettering rowLettering{Font::BlackItalic, 50, palette::cherry};
+constexpr int unchosenOpacity = 120;
 constexpr auto rollingSchedule = "rolling";
 
 std::string invitationTo(const std::string& name) {
@@ -76,14 +77,14 @@ void MultiplayerSettingsScreen::initWideRectangle() {
     addRowTitle(*contentLayer, text("mssLetters"), 0.58f);
     for (int count = backend::minLetters; count <= backend::maxLetters; ++count) {
         const float x = 0.4f + 0.15f * static_cast<float>(count - backend::minLetters);
-        addButton(*contentLayer, lengthPicture(count), window(x, 0.58f),
-                  [this, count] { pressedLettersNumber(count); });
+        lengthButtons[count] = addButton(*contentLayer, lengthPicture(count), window(x, 0.58f),
+                                         [this, count] { pressedLettersNumber(count); });
     }
 
     addRowTitle(*contentLayer, text("mssBet"), 0.5f);
-    betLabel = addLabel(*contentLayer, std::to_string(betFor(letters)), rowLettering,
-                        {window(0.37f, 0.5f), anchor::left});
+    betLabel = addLabel(*contentLayer, "", rowLettering, {window(0.37f, 0.5f), anchor::left});
     addPicture(*contentLayer, "stones.png", window(0.5f, 0.5f));
+    showLength();
 
     addRowTitle(*contentLayer, text("mssLanguage"), 0.42f);
     auto* button = addNode<ButtonSpriteWithLabel>(*contentLayer, window(0.6f, 0.42f), "longLabel.png",
@@ -124,6 +125,13 @@ void MultiplayerSettingsScreen::pressedLettersNumber(int count) {
     }
     letters = count;
     Singleton::getInstance().currentDictionary = count;
+    showLength();
+}
+
+void MultiplayerSettingsScreen::showLength() {
+    for (const auto& [count, button] : lengthButtons) {
+        button->setOpacity(count == letters ? 255 : unchosenOpacity);
+    }
     betLabel->setText(std::to_string(betFor(letters)));
 }
 

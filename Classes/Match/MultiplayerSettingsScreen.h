@@ -4,6 +4,8 @@
 #include "Match/MatchSummary.h"
 #include "Match/TurnScreen.h"
 
+#include <map>
+
 class RollingName;
 
 // The match set-up, between choosing an opponent and playing a turn. For a new room the player picks the word
@@ -27,6 +29,7 @@ private:
     void initMainButton(bool searches);
 
     void pressedLettersNumber(int count);
+    void showLength();
     void pressedLanguage();
     void changeLanguage(const std::string& code);
     void closePopup();
@@ -48,6 +51,7 @@ private:
     Errand search{*this, [this] { initInvitation(); }};
 
     engine::Layer* contentLayer = nullptr;
+    std::map<int, engine::Handle<engine::Button>> lengthButtons;
     engine::Handle<engine::Label> betLabel;
     engine::Handle<engine::Label> languageLabel;
     engine::Handle<engine::Label> invitationLabel;
