@@ -180,11 +180,10 @@ void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
 }
 
 void SceneManager::loadDictionaries() {
+    signInEnded = true;
     deliver(&HomeScreen::loadDictionaries);
     // A lobby that a push message opened has not been able to ask for its rooms until now.
-    if (BackEnd::getInstance().isLogin()) {
-        updateMutliplayerScreen();
-    }
+    updateMutliplayerScreen();
 }
 
 void SceneManager::dictionaryLoaded(bool ok, const std::string& message) {

@@ -41,6 +41,8 @@ public:
     void _spscificReplaceScene(std::unique_ptr<engine::Scene> scene, Slide from = {});
     // False only after a start from a push message.
     bool hasShownHome() const { return homeShown; }
+    // Whether well or badly.
+    bool hasSignInEnded() const { return signInEnded; }
 
     // Closes the side menu, whose entry for the running screen was chosen.
     void goBackFromSideboard();
@@ -78,5 +80,6 @@ public:
 
 private:
     bool homeShown = false;
+    bool signInEnded = false;
     bool banned = false;
 };

@@ -86,7 +86,13 @@ void MultiplayerScreen::lockButtons(bool lock) {
 }
 
 void MultiplayerScreen::updateRooms() {
-    whenServerIsFree([] { BackEnd::getInstance().getMultiplayerGames(); });
+    whenServerIsFree([] {
+        SceneManager& scenes = SceneManager::getInstance();
+        // While the sign-in is under way a refusal means nothing: its end asks again.
+        if (!BackEnd::getInstance().getMultiplayerGames() && scenes.hasSignInEnded()) {
+            scenes.showAWSError();
+        }
+    });
 }
 
 void MultiplayerScreen::onGetRooms(const std::vector<RoomInfo>& newInvites,

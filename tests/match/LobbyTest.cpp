@@ -170,6 +170,15 @@ TEST_F(LobbyTest, TheSideMenuIgnoresASwipeDuringARowActionAndItsButtonChangesThe
     EXPECT_NE(game.getAudio().music, lobbyMusic);
 }
 
+TEST_F(LobbyTest, TellsAPlayerWhoseSignInFailedWhyItStaysEmpty) {
+    game.network.failNext("login_by_gp");
+    game.start();
+    game.settle();
+    game.scenes().replaceToMultiplayer();
+    game.settle();
+    EXPECT_TRUE(game.running<MultiplayerScreen>() && game.showsServerError());
+}
+
 TEST_F(LobbyTest, FillsAfterAStartFromAPushMessage) {
     inviteFromBob();
     game.host.openedFromPush = true;
