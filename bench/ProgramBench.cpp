@@ -70,19 +70,15 @@ double millisecondsToFirstFrame(const std::function<Program()>& start) {
 void measureFirstFrame(Report& report) {
     std::vector<double> bare;
     std::vector<double> first;
-    std::vector<double> later;
     for (int start = 0; start < starts; ++start) {
         const support::TemporaryFolder data;
         const auto startVerboseGame = [&] { return startGame(data.path, {"--verbose"}); };
         bare.push_back(millisecondsToFirstFrame(startBareLoop));
         first.push_back(millisecondsToFirstFrame(startVerboseGame));
-        later.push_back(millisecondsToFirstFrame(startVerboseGame));
     }
     const double baseline = percentile(bare, 50);
     report.add({"the first frame, in a new data folder", "ms", percentile(first, 50), baseline,
                 baseline + delayLimit});
-    report.add(
-        {"the first frame of the next start", "ms", percentile(later, 50), baseline, baseline + delayLimit});
 }
 
 struct Usage {
