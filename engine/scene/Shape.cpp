@@ -2,6 +2,7 @@
 
 #include "graphics/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,7 +10,8 @@ namespace engine {
 namespace {
 
 void appendArc(std::vector<Vec2>& outline, Vec2 centre, float radius, float fromAngle, float toAngle) {
-    constexpr float degreesPerSegment = 4;
+    // So that no chord strays from the arc by more than a quarter of a unit.
+    const float degreesPerSegment = 80 / std::sqrt(std::max(radius, 1.0f));
     const int segments = 1 + static_cast<int>(std::abs(toAngle - fromAngle) / degreesPerSegment);
     for (int i = 0; i <= segments; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(segments);

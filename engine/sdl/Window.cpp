@@ -130,6 +130,8 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowSett
     if (!parts->video.started || isUnaskedStandIn(SDL_GetCurrentVideoDriver())) {
         return "there is no display to open a window on";
     }
+    // Nothing here has depth, and without that buffer a software rasteriser fills rectangles much faster.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Size size = settings.size ? *settings.size : fittingSize();
     parts->window.reset(SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
