@@ -1,6 +1,5 @@
 #include "DrawnGame.h"
 
-#include "Measures.h"
 #include "bare/BareLoop.h"
 #include "services/Log.h"
 
@@ -23,6 +22,12 @@ bool isAnotherThreadRunning() {
 }
 
 } // namespace
+
+void letOtherThreadsRun(Clock::time_point frameStart) {
+    while (millisecondsSince(frameStart) < 1000 * DrawnGame::frameSeconds && isAnotherThreadRunning()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
 
 DrawnGame::DrawnGame(support::TestServer& server)
     : GameDriver({.frame = {windowWidth, windowHeight}, .server = &server}) {
@@ -51,9 +56,8 @@ void DrawnGame::makeFrame(engine::Engine& running) {
     }
     frames.push_back({std::exchange(inputMilliseconds, 0) + millisecondsSince(start), changedPicture});
 
-    // What goes on beside the frame loop gets as much time as it would in real time, if it needs it.
-    while (draws && millisecondsSince(start) < 1000 * frameSeconds && isAnotherThreadRunning()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (draws) {
+        letOtherThreadsRun(start);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Measures.h"
 #include "support/GameDriver.h"
 
 namespace bench {
@@ -30,5 +31,9 @@ private:
     double inputMilliseconds = 0;
     std::size_t drawingInterval = 1;
 };
+
+// Gives what goes on beside the frame loop as much time as it would get in real time, if it needs it. This
+// lets the rasteriser's threads fall asleep too, so a baseline must do the same between its frames.
+void letOtherThreadsRun(Clock::time_point frameStart);
 
 } // namespace bench

@@ -41,11 +41,11 @@ Frames makeBareFrames() {
     BareLoop loop;
     Frames frames(bareFramesPerRun);
     for (DrawnGame::Frame& frame : frames) {
-        frame = {millisecondsOf([&] {
-                     loop.makeFrame();
-                     finishDrawing();
-                 }),
-                 true};
+        const Clock::time_point start = Clock::now();
+        loop.makeFrame();
+        finishDrawing();
+        frame = {millisecondsSince(start), true};
+        letOtherThreadsRun(start);
     }
     return frames;
 }
