@@ -26,6 +26,14 @@ bool Singleton::isOnline() const {
     return connected() && backend::BackEnd::getInstance().isConnected();
 }
 
+void Singleton::whenServerIsFree(std::function<void()> task) {
+    if (backend::BackEnd::getInstance().isBusy()) {
+        Engine::current().post([task = std::move(task)] { whenServerIsFree(task); });
+    } else {
+        task();
+    }
+}
+
 std::string Singleton::getApplicationVersion() const {
     return host->getApplicationVersion();
 }

@@ -168,6 +168,9 @@ private:
 
     void replaceAnonymousAccount() override;
 
+    // Runs the task at once, or else in the first frame in which the server client is free. Unlike a screen's
+    // requests, it waits on through any change of screen.
+    static void whenServerIsFree(std::function<void()> task);
     void useSystemLanguage();
     void forgetAccount();
     void goOnWithoutLogin();

@@ -2,7 +2,6 @@
 
 #include "Core/Host.h"
 #include "Core/SceneManager.h"
-#include "Core/WhenFree.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -53,12 +52,11 @@ void Singleton::continueLogin(bool signedIn, const std::string& playerName, cons
         if (!errorMessage.empty()) {
             SceneManager::getInstance().setLoggedGC(false, errorMessage);
         }
-        whenBackEndIsFree([this] { loginAnonymously(); });
+        whenServerIsFree([this] { loginAnonymously(); });
         return;
     }
     logDebug("drubo7: loginByGP with name {}", playerName);
-    whenBackEndIsFree(
-        [=, this] { BackEnd::getInstance().loginByGP(playerName, playerId, getDeviceToken()); });
+    whenServerIsFree([=, this] { BackEnd::getInstance().loginByGP(playerName, playerId, getDeviceToken()); });
 }
 
 void Singleton::loginAnonymously() {

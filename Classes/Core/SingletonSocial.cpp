@@ -1,7 +1,6 @@
 #include "Core/Singleton.h"
 
 #include "Core/Host.h"
-#include "Core/WhenFree.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -77,7 +76,7 @@ void Singleton::setFBToken(const std::string& token) {
 
 void Singleton::loadFBDataToAWS(const SocialProfile& profile) {
     storeFacebookProfile(profile);
-    whenBackEndIsFree([profile] { BackEnd::getInstance().linkByFb(profile); });
+    whenServerIsFree([profile] { BackEnd::getInstance().linkByFb(profile); });
     dataLoaded = true;
 }
 
@@ -118,7 +117,7 @@ std::string Singleton::getTwitterName() const {
 
 void Singleton::loadTwitterDataToAWS(const SocialProfile& profile) {
     storeTwitterProfile(profile);
-    whenBackEndIsFree([profile] { BackEnd::getInstance().linkByTw(profile); });
+    whenServerIsFree([profile] { BackEnd::getInstance().linkByTw(profile); });
     dataLoaded = true;
 }
 

@@ -104,11 +104,9 @@ void SettingsScreen::lockButtons(bool lock) {
 
 void SettingsScreen::pressedRateApp() {
     playClick();
-    if (Singleton::getInstance().isOnline()) {
+    if (requireOnline()) {
         logDebug("pressed Rate the App");
         Singleton::getInstance().rateApplication();
-    } else {
-        SceneManager::getInstance().showAWSError();
     }
 }
 

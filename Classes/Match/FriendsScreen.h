@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Match/Errand.h"
 #include "Match/Friends.h"
+#include "Widgets/Errand.h"
 #include "Widgets/Screen.h"
 
 namespace engine {

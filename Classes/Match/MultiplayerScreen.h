@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AWS/BackEnd/Results.h"
-#include "Match/Errand.h"
 #include "Match/RoomList.h"
+#include "Widgets/Errand.h"
 #include "Widgets/InfoBar.h"
 #include "Widgets/SideMenuScreen.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AWS/BackEnd/Results.h"
-#include "Match/Errand.h"
 #include "Match/MatchStage.h"
+#include "Widgets/Errand.h"
 #include "Widgets/InfoBar.h"
 #include "Widgets/PopupWindow.h"
 #include "Widgets/Screen.h"

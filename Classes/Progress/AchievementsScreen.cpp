@@ -152,8 +152,7 @@ void AchievementsScreen::closeMessageWindow() {
 
 void AchievementsScreen::pressedCollectAchievement(Station station) {
     playClick();
-    if (!Singleton::getInstance().isOnline()) {
-        SceneManager::getInstance().showAWSError();
+    if (!requireOnline()) {
         return;
     }
     // The report at the end of the game may have been lost.
@@ -213,34 +212,25 @@ void AchievementsScreen::showStatisticPanel(statisticList list) {
 }
 
 void AchievementsScreen::btnDictionaryPressed(int wordId, const std::string& word) {
-    if (definitionBusy) {
+    if (lookUp.isPending()) {
         return;
     }
     playClick();
-    if (!Singleton::getInstance().isOnline()) {
-        SceneManager::getInstance().showAWSError();
+    if (!requireOnline()) {
         return;
     }
     Singleton::getInstance().logEvent("btn Dictionary pressed");
-    definitionBusy = true;
-    whenServerIsFree([this, wordId, word] {
-        definitionBusy = BackEnd::getInstance().getWordDefinition(wordId);
-        if (definitionBusy) {
-            selectedWord = word;
-        }
-    });
+    selectedWord = word;
+    lookUp.begin([wordId] { return BackEnd::getInstance().getWordDefinition(wordId); });
 }
 
 void AchievementsScreen::showWordDefinition(const std::string& definition) {
-    if (const std::optional<std::string> word = std::exchange(selectedWord, {})) {
-        definitionBusy = false;
-        addAt<DefinitionPopup>(definitionZ, *word, definition);
+    if (lookUp.end()) {
+        addAt<DefinitionPopup>(definitionZ, selectedWord, definition);
     }
 }
 
 void AchievementsScreen::onRequestFailed(backend::requests_enum) {
     stationBeingApproved.reset();
-    if (std::exchange(selectedWord, {})) {
-        definitionBusy = false;
-    }
+    lookUp.fail();
 }

@@ -2,6 +2,7 @@
 
 #include "AWS/BackEnd/Results.h"
 #include "Core/Achievements.h"
+#include "Widgets/Errand.h"
 #include "Widgets/SideMenuScreen.h"
 
 class AchievementMap;
@@ -49,6 +50,6 @@ private:
 
     std::optional<backend::GameProgress> gameProgress;
     std::optional<Station> stationBeingApproved;
-    bool definitionBusy = false;
-    std::optional<std::string> selectedWord; // Set once its definition has been asked for.
+    Errand lookUp{*this};
+    std::string selectedWord; // Of the last look-up.
 };

@@ -142,38 +142,24 @@ void BonusScreen::setSpecialBonus(int draw) {
     order(gift.change, [this, gift] { showGift(gift.picture, text(gift.textKey)); });
 }
 
-bool BonusScreen::mayOrder() {
-    if (!Singleton::getInstance().isOnline()) {
-        SceneManager::getInstance().showAWSError();
-        return false;
-    }
-    return !ordering;
+bool BonusScreen::mayOrder() const {
+    return requireOnline() && !ordering.isPending();
 }
 
 void BonusScreen::order(const backend::Balances& change, std::function<void()> onConfirmed) {
-    ordering = true;
-    whenServerIsFree([this, change, onConfirmed = std::move(onConfirmed)] {
-        ordering = BackEnd::getInstance().sendBonuses(change);
-        if (ordering) {
-            onOrderConfirmed = onConfirmed;
-        } else {
-            SceneManager::getInstance().showAWSError();
-        }
-    });
+    onOrderConfirmed = std::move(onConfirmed);
+    ordering.begin([change] { return BackEnd::getInstance().sendBonuses(change); });
 }
 
 void BonusScreen::onSendBonuses() {
-    if (const std::function<void()> announce = std::exchange(onOrderConfirmed, {})) {
-        ordering = false;
-        announce();
+    if (ordering.end()) {
+        onOrderConfirmed();
     }
     getSideBoard().updateLabels();
 }
 
 void BonusScreen::onRequestFailed(backend::requests_enum) {
-    if (std::exchange(onOrderConfirmed, {})) {
-        ordering = false;
-    }
+    ordering.fail();
 }
 
 Layer& BonusScreen::startNotice(float seconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AWS/BackEnd/User.h"
+#include "Widgets/Errand.h"
 #include "Widgets/SideMenuScreen.h"
 
 class TextTabs;
@@ -32,7 +33,7 @@ private:
     // The draw counts from 1.
     void setSpecialBonus(int draw);
     // False while the last order is unanswered, and, with the error shown, when the server is out of reach.
-    bool mayOrder();
+    bool mayOrder() const;
     void order(const backend::Balances& change, std::function<void()> onConfirmed);
 
     // An empty layer that takes the last notice's place, fades in, stays that long and fades out.
@@ -45,6 +46,6 @@ private:
     TextTabs* tabMenu = nullptr;
     engine::Handle<engine::Layer> notice;
 
-    bool ordering = false;
-    std::function<void()> onOrderConfirmed; // Set once the order has been sent.
+    Errand ordering{*this};
+    std::function<void()> onOrderConfirmed; // Of the last order.
 };

@@ -62,6 +62,14 @@ void Screen::closeAWSErrorPanel() {
     }
 }
 
+bool Screen::requireOnline() {
+    const bool online = Singleton::getInstance().isOnline();
+    if (!online) {
+        SceneManager::getInstance().showAWSError();
+    }
+    return online;
+}
+
 void Screen::whenServerIsFree(std::function<void()> send) {
     waitingRequests.push_back(std::move(send));
     schedule("waitingRequests", [this](float) { sendWaitingRequests(); });

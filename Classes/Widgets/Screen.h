@@ -36,6 +36,9 @@ public:
 protected:
     explicit Screen(AfterError afterError = AfterError::Stay) : afterError(afterError) {}
 
+    // Shows the server-error popup, and returns false, when the server is out of reach.
+    static bool requireOnline();
+
 private:
     PopupWindow* openErrorPopup(const std::string& message, std::function<void()> onClose);
     void sendWaitingRequests();

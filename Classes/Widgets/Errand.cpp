@@ -1,4 +1,4 @@
-#include "Match/Errand.h"
+#include "Widgets/Errand.h"
 
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/SceneManager.h"
