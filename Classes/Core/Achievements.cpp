@@ -50,16 +50,6 @@ std::string acceptKey(Station station) {
     return fmt::format("Accept_line{}_station{}", static_cast<int>(station.line), station.number);
 }
 
-std::vector<Station> allStations() {
-    std::vector<Station> all;
-    for (const AchievementLines line : allAchievementLines) {
-        for (int number = 1; number <= stationsPerLine; ++number) {
-            all.push_back({line, number});
-        }
-    }
-    return all;
-}
-
 } // namespace
 
 std::optional<Station> Station::of(achievements_enum kind) {
@@ -76,6 +66,16 @@ achievements_enum Station::getKind() const {
 
 int Station::getStageCount() const {
     return line == AchievementLines::Explorer ? 1 : mostStages;
+}
+
+std::vector<Station> allStations() {
+    std::vector<Station> all;
+    for (const AchievementLines line : allAchievementLines) {
+        for (int number = 1; number <= stationsPerLine; ++number) {
+            all.push_back({line, number});
+        }
+    }
+    return all;
 }
 
 int Achievements::getAchievementStage(Station station) const {

@@ -26,6 +26,9 @@ struct Station {
     bool operator==(const Station&) const = default;
 };
 
+// Line by line.
+std::vector<Station> allStations();
+
 // What a game has brought the counter of one station to.
 struct StationCounter {
     backend::achievements_enum kind;

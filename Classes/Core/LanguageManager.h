@@ -27,3 +27,12 @@ private:
 inline std::string text(std::string_view key) {
     return LanguageManager::getInstance().getStringForKey(key);
 }
+
+// The middle between the two halves of a text, whose keys end in "_1" and "_2".
+inline std::string textAround(const std::string& key, const std::string& middle) {
+    return text(key + "_1") + middle + text(key + "_2");
+}
+
+inline std::string textAround(const std::string& key, int number) {
+    return textAround(key, std::to_string(number));
+}

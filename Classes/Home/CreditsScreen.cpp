@@ -4,6 +4,7 @@
 #include "Core/SceneManager.h"
 #include "Core/Singleton.h"
 #include "Widgets/Layout.h"
+#include "Widgets/TitleBar.h"
 #include "controls/ScrollView.h"
 
 using namespace engine;

@@ -10,6 +10,7 @@
 #include "Home/SplashScreen.h"
 #include "Widgets/PopupWindow.h"
 #include "Widgets/TextWrapping.h"
+#include "Widgets/TitleBar.h"
 
 #include <fmt/format.h>
 
@@ -17,10 +18,6 @@ using namespace engine;
 using backend::BackEnd;
 
 namespace {
-
-bool isTablet() {
-    return Singleton::getInstance().device == devices::Tablet;
-}
 
 void addHeading(Node& parent, const std::string& title, const std::string& subtitle, float y) {
     addLabel(parent, title, {Font::BlackItalic, 70, palette::aqua}, {window(0.07f, y), anchor::left});

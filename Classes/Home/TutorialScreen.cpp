@@ -31,23 +31,23 @@ struct IconGaps {
     std::array<float, aidIcons.size()> y{0.42f, 0.58f, 0.74f, 0.9f};
 };
 
-IconGaps iconGapsFor(const std::string& language, bool tablet) {
+IconGaps iconGapsFor(const std::string& language) {
     if (language == "fr") {
-        return tablet ? IconGaps{{0.235f, 0.12f, 0.12f, 0.16f}} : IconGaps{{0.255f, 0.125f, 0.125f, 0.17f}};
+        return isTablet() ? IconGaps{{0.235f, 0.12f, 0.12f, 0.16f}}
+                          : IconGaps{{0.255f, 0.125f, 0.125f, 0.17f}};
     }
     if (language == "it") {
         return {{0.14f, 0.07f, 0.07f, 0.07f}};
     }
     if (language == "ru") {
-        const float x = tablet ? 0.225f : 0.245f;
+        const float x = isTablet() ? 0.225f : 0.245f;
         return {{x, x, x, x}};
     }
     return {{0.145f, 0.145f, 0.145f, 0.145f}, {0.3f, 0.5f, 0.7f, 0.9f}};
 }
 
 void addAidIcons(Node& page, const Rect& textBox) {
-    const IconGaps gaps =
-        iconGapsFor(services().systemLanguage(), Singleton::getInstance().device == devices::Tablet);
+    const IconGaps gaps = iconGapsFor(services().systemLanguage());
     for (std::size_t i = 0; i < aidIcons.size(); ++i) {
         const Vec2 position{gaps.x[i] * windowWidth(), textBox.top() - gaps.y[i] * textBox.height};
         addPicture(page, aidIcons[i], position)->setScale(0.2f);

@@ -1,9 +1,8 @@
 #include "Match/Friends.h"
 
 #include "Widgets/SocialButton.h"
+#include "Wire/Integers.h"
 #include "services/Log.h"
-
-#include <charconv>
 
 using backend::SocialNetwork;
 
@@ -26,9 +25,7 @@ const SocialFriend* findById(const std::vector<SocialFriend>& people, std::uint6
 } // namespace
 
 std::int64_t parseSocialId(std::string_view digits) {
-    std::int64_t id = 0;
-    const char* end = digits.data() + digits.size();
-    return std::from_chars(digits.data(), end, id).ptr == end ? id : 0;
+    return backend::parseInteger<std::int64_t>(digits).value_or(0);
 }
 
 std::vector<UserInfo> matchFriends(const std::vector<backend::User>& users,

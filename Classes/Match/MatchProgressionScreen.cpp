@@ -29,10 +29,8 @@ std::unique_ptr<MatchProgressionScreen> MatchProgressionScreen::createScene(cons
 }
 
 MatchProgressionScreen::MatchProgressionScreen(const MatchStanding& standing)
-    : TurnScreen(
-          standing.language, standing.letters,
-          {text("mpsReplayText_1"), text("mpsReplayText_2"), text("mpsPlayBtn"), 50, text("mpsNoInternet")},
-          0.27f),
+    : TurnScreen(standing.language, standing.letters,
+                 {"mpsReplayText", text("mpsPlayBtn"), 50, text("mpsNoInternet")}, 0.27f),
       bet(standing.bet), roundResults(standing.rounds) {
     initButtonsAndLabels();
 }
@@ -62,7 +60,7 @@ void MatchProgressionScreen::initOppLabel() {
     const std::string& opponent = Singleton::getInstance().match.opponent;
     std::string line;
     switch (currentStage().nextMover()) {
-    case MatchStage::Mover::Opponent: line = text("mpsOppText1_1") + opponent + text("mpsOppText1_2"); break;
+    case MatchStage::Mover::Opponent: line = textAround("mpsOppText1", opponent); break;
     case MatchStage::Mover::Player: line = opponent + text("mpsOppText2"); break;
     case MatchStage::Mover::Nobody: break;
     }

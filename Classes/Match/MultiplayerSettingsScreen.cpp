@@ -40,10 +40,8 @@ std::unique_ptr<MultiplayerSettingsScreen> MultiplayerSettingsScreen::createScen
 }
 
 MultiplayerSettingsScreen::MultiplayerSettingsScreen(const MatchSetup& setup)
-    : TurnScreen(
-          setup.language, setup.letters,
-          {text("mssReplayText_1"), text("mssReplayText_2"), text("mssPlayBtn"), 55, text("mssNoInternet")},
-          0.2f),
+    : TurnScreen(setup.language, setup.letters,
+                 {"mssReplayText", text("mssPlayBtn"), 55, text("mssNoInternet")}, 0.2f),
       roundResults(setup.rounds), room(setup.existingRoom ? Room::Existing : Room::None) {
     initButtonsAndLabels();
     Singleton::getInstance().logEvent("Enter the Multiplayer Settings Screen");
@@ -52,7 +50,7 @@ MultiplayerSettingsScreen::MultiplayerSettingsScreen(const MatchSetup& setup)
 
 void MultiplayerSettingsScreen::initButtonsAndLabels() {
     contentLayer = addLayer(*this);
-    addTitleBar(*this, text("mssTitle"), 0, 0.575f);
+    addTitleBar(*this, text("mssTitle"), 0.575f);
     addBackButton(*this, pressedGoBack);
     initInfoBar();
     initWideRectangle();
@@ -157,8 +155,7 @@ void MultiplayerSettingsScreen::closePopup() {
 }
 
 void MultiplayerSettingsScreen::showNoCoinsPanel(int count) {
-    popup = addPanel(text("mssMoreCoinsText_1") + std::to_string(count) + text("mssMoreCoinsText_2"),
-                     Font::BlackItalic, [this] { closePopup(); });
+    popup = addPanel(textAround("mssMoreCoinsText", count), Font::BlackItalic, [this] { closePopup(); });
 }
 
 void MultiplayerSettingsScreen::pressedSearchOpponent() {

@@ -8,7 +8,7 @@ using namespace engine;
 PlayerRow::PlayerRow(std::size_t index, const Content& content) : Node({windowWidth(), height}) {
     setCascadeOpacity(true);
     // The avatar shows through a hole in the plate.
-    const float avatarX = Singleton::getInstance().device == devices::Tablet ? 0.0645f : 0.0805f;
+    const float avatarX = isTablet() ? 0.0645f : 0.0805f;
     addNode<Avatar>(*this, at(avatarX, 0.5f), 0.75f * height, content.avatarAddress);
     addPicture(*this, index % 2 == 0 ? "grayChallenge.png" : "aquaChallenge.png", at(0.5f, 0.5f));
 

@@ -52,8 +52,7 @@ const RoomList::Offer* RoomList::offerOf(const RoomInfo& game) {
 
 void RoomList::addRoom(const RoomRow& listed, const Offer* offer) {
     const RoomInfo& room = listed.room;
-    const std::string details =
-        room.language + text("msPlayerBtn_1") + std::to_string(room.letters) + text("msPlayerBtn_2");
+    const std::string details = room.language + textAround("msPlayerBtn", room.letters);
     auto* row = addRow<PlayerRow>(listed.index, PlayerRow::Content{room.name, details, Font::Bold, ""});
     if (!offer) {
         return;

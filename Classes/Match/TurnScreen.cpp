@@ -42,8 +42,8 @@ PopupWindow* TurnScreen::addPanel(const std::string& message, Font font, std::fu
 }
 
 void TurnScreen::showReplayConfirmationPanel(int cost) {
-    PopupWindow* panel = addPanel(wording.replayOpening + std::to_string(cost) + wording.replayEnding,
-                                  Font::Italic, [this] { replayPopup.remove(); });
+    PopupWindow* panel =
+        addPanel(textAround(wording.replayKey, cost), Font::Italic, [this] { replayPopup.remove(); });
     addNode<ButtonSpriteWithLabel>(*panel, panel->at(0.5f, 0.15f), "btn_Play1.png", [this, cost] {
         goToGameScreen(cost);
     })->setButtonLabel(wording.play, {Font::BlackItalic, wording.playSize, palette::cream});

@@ -19,8 +19,7 @@ public:
 
 protected:
     struct Wording {
-        std::string replayOpening; // The price stands between these two.
-        std::string replayEnding;
+        std::string replayKey; // Of the text around the price.
         std::string play;
         float playSize;
         std::string downloadFailed;

@@ -20,11 +20,6 @@ constexpr Lettering italic(float size) {
     return {Font::Italic, size, palette::cream};
 }
 
-// A number between the two halves of a text.
-std::string around(const std::string& key, int number) {
-    return text(key + "_1") + std::to_string(number) + text(key + "_2");
-}
-
 } // namespace
 
 std::unique_ptr<GameOverScreen> GameOverScreen::createScene(GameSummary summary) {
@@ -59,7 +54,7 @@ void GameOverScreen::initButtonsAndLabels() {
     addLabel(*this, text("gosScoreTitle"), italic(80), window(0.5f, 0.69f));
     addLabel(*this, std::to_string(summary.score), {Font::BlackItalic, 250, palette::cream},
              window(0.5f, 0.6f));
-    addLabel(*this, around("gosWordsAmount", static_cast<int>(summary.guessedWords.size())), italic(50),
+    addLabel(*this, textAround("gosWordsAmount", static_cast<int>(summary.guessedWords.size())), italic(50),
              window(0.5f, 0.52f));
     addButton(*this, "btn_dictionary.png", window(inMatch ? 0.5f : 0.4f, 0.44f), [this] {
         showGuessedWords();
@@ -83,7 +78,7 @@ void GameOverScreen::initLostWord() {
     const float buttonWidth = lookUp->getBoundingBox().width;
     word->setMaxWidth(windowWidth() - 3.4f * buttonWidth);
     lookUp->setPosition(word->getBoundingBox().at(1, 0.5f) + Vec2{buttonWidth, 0});
-    addLabel(*this, around("gosAndMore", summary.otherAnagrams), italic(50), window(0.5f, 0.76f));
+    addLabel(*this, textAround("gosAndMore", summary.otherAnagrams), italic(50), window(0.5f, 0.76f));
 }
 
 void GameOverScreen::initSingleGameFooter() {
@@ -113,8 +108,8 @@ void GameOverScreen::shareResult() {
     playClick();
     addAt<SharingPanel>(
         10, SharingPanel::Wording{text("gosShareSocial"), text("fsLogin"), text("gosPromise"), 40},
-        text("gosSharingText_1") + summary.lostWord.text + text("gosSharingText_2") +
-            std::to_string(summary.score) + text("gosSharingText_3"));
+        textAround("gosSharingText", summary.lostWord.text) + std::to_string(summary.score) +
+            text("gosSharingText_3"));
 }
 
 void GameOverScreen::showGuessedWords() {

@@ -6,7 +6,7 @@
 using namespace engine;
 
 QuitPopup::QuitPopup(Button::Callback onYes, Button::Callback onNo) {
-    addBackground(*this, "white_background.png")->setOpacity(125);
+    addVeil(*this);
     const Rect panel = addPicture(*this, "panel_GuessedWords.png", window(0.5f, 0.65f))->getBoundingBox();
     addLabel(*this, text("gsQuitTitle"), {Font::BlackItalic, 75, palette::cream}, panel.at(0.5f, 0.9f));
     addLabel(*this, text("gsQuitText"), {Font::BlackItalic, 50, palette::cream}, panel.at(0.5f, 0.6f));

@@ -63,10 +63,8 @@ AchievementMap::AchievementMap(std::function<void(Station)> onStationPressed)
 void AchievementMap::updateStations() {
     flagLayer->removeAllChildren();
     stationLayer->removeAllChildren();
-    for (const AchievementLines line : allAchievementLines) {
-        for (int number = 1; number <= stationsPerLine; ++number) {
-            addStation({line, number});
-        }
+    for (const Station station : allStations()) {
+        addStation(station);
     }
 }
 

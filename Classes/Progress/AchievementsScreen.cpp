@@ -92,8 +92,7 @@ void AchievementsScreen::initButtonsAndLabels() {
 
 Button* AchievementsScreen::addTab(const char* picture, const char* titleKey, float left,
                                    Button::Callback onTap) {
-    Button* tab = addButton(*tabMenu, picture, {window(left, 0.9f), anchor::topLeft}, std::move(onTap));
-    tab->setScale(0.5f * windowWidth() / tab->getSize().width);
+    Button* tab = addPictureTab(*tabMenu, picture, left, std::move(onTap));
     addLabel(*headerLayer, text(titleKey), {Font::BlackItalic, 75, palette::cream},
              tab->getBoundingBox().centre());
     return tab;

@@ -119,9 +119,8 @@ void BonusScreen::pressedBonus(const Pack& pack) {
         flashNotice(text("bsNotPurchaseBonus"));
         return;
     }
-    order(pack.getChange(), [this, title = text(pack.titleKey)] {
-        flashNotice(text("bsPurchaseBonus_1") + title + text("bsPurchaseBonus_2"));
-    });
+    order(pack.getChange(),
+          [this, title = text(pack.titleKey)] { flashNotice(textAround("bsPurchaseBonus", title)); });
 }
 
 void BonusScreen::pressedSpecialBonus() {

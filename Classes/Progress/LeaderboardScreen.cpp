@@ -53,17 +53,14 @@ void LeaderboardScreen::initButtonsAndLabels() {
     addLabel(*headerLayer, text("lsHello") + Singleton::getInstance().getGameCenterPlayerName(), small,
              {window(0.1f, 0.8f), anchor::left})
         ->setMaxWidth(0.64f * windowWidth());
-    rankLabel = addLabel(*headerLayer, text("lsRank_1") + text("lsRank_2"), small,
-                         {window(0.1f, 0.75f), anchor::left});
+    rankLabel = addLabel(*headerLayer, textAround("lsRank", ""), small, {window(0.1f, 0.75f), anchor::left});
     scoreLabel = addLabel(*headerLayer, text("lsScore"), small, window(0.875f, 0.77f));
     scoreLabel->setMaxWidth(0.2f * windowWidth());
     headerLayer->add<Shape>()->addLine(window(0.765f, 0.82f), window(0.765f, 0.73f), 6, palette::cream);
 }
 
 LeaderboardScreen::Tab LeaderboardScreen::addTab(const char* titleKey, float left, Button::Callback onTap) {
-    Button* button =
-        addButton(*menu, "btn_Leader_selected.png", {window(left, 0.9f), anchor::topLeft}, std::move(onTap));
-    button->setScale(0.5f * windowWidth() / button->getSize().width);
+    Button* button = addPictureTab(*menu, "btn_Leader_selected.png", left, std::move(onTap));
     return {button, addLabel(*headerLayer, text(titleKey), {Font::Regular, 70, palette::cream},
                              button->getBoundingBox().centre())};
 }
@@ -107,8 +104,7 @@ void LeaderboardScreen::lockButtons(bool lock) {
 }
 
 void LeaderboardScreen::updateCurrentUserLabels(const backend::LeaderboardPage& page) {
-    rankLabel->setText(
-        fmt::format("{}{}{}{}", text("lsRank_1"), page.ownRank, text("lsRank_2"), page.rankedPlayers));
+    rankLabel->setText(textAround("lsRank", page.ownRank) + std::to_string(page.rankedPlayers));
     scoreLabel->setText(text("lsScore") + std::to_string(page.ownScore));
 }
 

@@ -27,7 +27,7 @@ std::string describePlayer(const std::string& nickname, const std::string& regis
 }
 
 PlayerPanel::PlayerPanel(Button::Callback onClose) {
-    addBackground(*this, "white_background.png")->setOpacity(125);
+    addVeil(*this);
     statisticPanel = addPicture(*this, "panel_leaderboard.png", window(0.5f, 0.5f));
     addButton(*statisticPanel, "btn_ClosePanel.png", at(0.1f, 0.95f), std::move(onClose));
     initStatisticImages();

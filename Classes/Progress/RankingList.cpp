@@ -47,8 +47,7 @@ void RankingList::addPlayer(const backend::LeaderboardCell& player, int row, std
                  {{x * windowWidth(), button->getSize().height / 2}, cellAnchor})
             ->setMaxWidth(width * windowWidth());
     };
-    const bool tablet = Singleton::getInstance().device == devices::Tablet;
-    addCell(std::to_string(offset + row + 1), tablet ? 0.0645f : 0.08f, anchor::centre, 0.065f);
+    addCell(std::to_string(offset + row + 1), isTablet() ? 0.0645f : 0.08f, anchor::centre, 0.065f);
     addCell(describePlayer(player.nickname, player.regDate), 0.161f, anchor::left, 0.58f);
     addCell(std::to_string(player.score), 0.875f, anchor::centre, 0.18f);
 }

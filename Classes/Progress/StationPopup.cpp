@@ -23,8 +23,7 @@ std::string describeGoal(Station station) {
     if (station.line == AchievementLines::Explorer) {
         return text(key);
     }
-    return text(key + "_1") + std::to_string(achievements.getAchievementsCondition(station)) +
-           text(key + "_2");
+    return textAround(key, achievements.getAchievementsCondition(station));
 }
 
 } // namespace
@@ -44,7 +43,7 @@ StationPopup::StationPopup(Station station, Callback onCollect, Callback onClose
 }
 
 void StationPopup::addTexts(Station station) {
-    const float left = Singleton::getInstance().device == devices::Tablet ? 0.15f * 1.35f : 0.15f;
+    const float left = isTablet() ? 0.15f * 1.35f : 0.15f;
     constexpr Lettering lettering{Font::Regular, 45, palette::cream};
     addLabel(*this, text(MetroLine::of(station.line).nameKey), lettering,
              {across(left, 0.87f), anchor::left});

@@ -1,5 +1,7 @@
 #include "Widgets/Layout.h"
 
+#include "Core/Singleton.h"
+
 using namespace engine;
 
 namespace {
@@ -35,6 +37,10 @@ float windowWidth() {
 
 float windowHeight() {
     return windowSize().height;
+}
+
+bool isTablet() {
+    return Singleton::getInstance().device == devices::Tablet;
 }
 
 Label* addLabel(Node& parent, const std::string& content, const Lettering& lettering, const Place& place) {
@@ -74,11 +80,10 @@ Sprite* addBackground(Node& parent, const std::string& picture, int z) {
     return addPicture(parent, picture, {window(0.5f, 0.5f), z}, windowSize());
 }
 
-Box* addBand(Node& parent, float bottom, float top, Color color, int z) {
-    return parent.addAt<Box>(
-        z, Rect{0, bottom * windowHeight(), windowWidth(), (top - bottom) * windowHeight()}, color);
+void addVeil(Node& parent) {
+    addBackground(parent, "white_background.png")->setOpacity(125);
 }
 
-Box* addTitleBand(Node& parent, int z) {
-    return addBand(parent, 0.9f, 1, palette::cherry, z);
+void addBand(Node& parent, float bottom, float top, Color color) {
+    parent.add<Box>(Rect{0, bottom * windowHeight(), windowWidth(), (top - bottom) * windowHeight()}, color);
 }

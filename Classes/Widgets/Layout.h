@@ -43,6 +43,7 @@ struct Place {
 engine::Vec2 window(float x, float y);
 float windowWidth();
 float windowHeight();
+bool isTablet();
 
 template <typename T, typename... Args>
 T* addNode(engine::Node& parent, const Place& place, Args&&... args) {
@@ -69,6 +70,7 @@ engine::Button* addTextButton(engine::Node& parent, const std::string& content, 
 engine::Layer* addLayer(engine::Node& parent, int z = 0);
 // Stretches the picture over the window.
 engine::Sprite* addBackground(engine::Node& parent, const std::string& picture = "background.png", int z = 0);
+// Pales whatever lies behind a popup.
+void addVeil(engine::Node& parent);
 // A stripe across the window, between two fractions of its height.
-engine::Box* addBand(engine::Node& parent, float bottom, float top, engine::Color color, int z = 0);
-engine::Box* addTitleBand(engine::Node& parent, int z = 0);
+void addBand(engine::Node& parent, float bottom, float top, engine::Color color);

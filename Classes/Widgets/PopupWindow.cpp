@@ -2,17 +2,11 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr int backdropOpacity = 125;
-
-} // namespace
-
 PopupWindow::PopupWindow(const std::string& picture, Callback onClose)
     : panel(addPicture(*this, picture, {window(0.5f, 0.5f), -1})), onClose(std::move(onClose)) {
     setCascadeOpacity(true);
     auto* backdrop = addNode<Button>(*this, {window(0.5f, 0.5f), -2}, windowSize(), [this] { closePanel(); });
-    addBackground(*backdrop, "white_background.png")->setOpacity(backdropOpacity);
+    addVeil(*backdrop);
 }
 
 void PopupWindow::closePanel() {
@@ -21,12 +15,12 @@ void PopupWindow::closePanel() {
     }
 }
 
-Button* PopupWindow::addCloseButton(float y) {
-    return addButton(*this, "btn_close.png", {at(0.9f, y), 1}, [this] { closePanel(); });
+void PopupWindow::addCloseButton(float y) {
+    addButton(*this, "btn_close.png", {at(0.9f, y), 1}, [this] { closePanel(); });
 }
 
-Sprite* PopupWindow::addRule(const std::string& picture, float y, float width, float thickness) {
-    return addPicture(*this, picture, at(0.5f, y), {width * getPopupRect().width, thickness});
+void PopupWindow::addRule(const std::string& picture, float y, float width, float thickness) {
+    addPicture(*this, picture, at(0.5f, y), {width * getPopupRect().width, thickness});
 }
 
 PopupWindow::Callback PopupWindow::removing(PopupWindow* popup, Callback onClosed) {

@@ -19,9 +19,9 @@ public:
     engine::Vec2 at(float x, float y) const { return getPopupRect().at(x, y); }
 
     // The cross in the top right corner, which does what a tap on the backdrop does.
-    engine::Button* addCloseButton(float y = 0.9f);
+    void addCloseButton(float y = 0.9f);
     // A centred horizontal line. `y` and `width` are fractions of the picture's height and width.
-    engine::Sprite* addRule(const std::string& picture, float y, float width, float thickness);
+    void addRule(const std::string& picture, float y, float width, float thickness);
 
 protected:
     // A close call-back for a popup that looks after itself: it removes the popup, then tells the owner.

@@ -43,12 +43,10 @@ TEST_P(ProgressGallery, TheMapAndItsStations) {
     achievements.countWaitingRewards();
     openScreen(game, &SceneManager::replaceToAchievements);
     shoot("map");
-    for (const AchievementLines line : allAchievementLines) {
-        for (int number = 1; number <= stationsPerLine; ++number) {
-            tapStation(game, {line, number});
-            shoot(fmt::format("station-{}-{}", static_cast<int>(line), number));
-            tapBeside(game);
-        }
+    for (const Station station : allStations()) {
+        tapStation(game, station);
+        shoot(fmt::format("station-{}-{}", static_cast<int>(station.line), station.number));
+        tapBeside(game);
     }
     shootAfterTap("btn_sidebar100x64.png", "map-menu");
 }
