@@ -1,6 +1,7 @@
 #include "ServerClient.h"
 
-#include <chrono>
+#include "Measures.h"
+#include "Wire/Names.h"
 
 namespace bench {
 namespace {
@@ -11,7 +12,7 @@ using support::TestPlayer;
 constexpr int gamesPerVisit = 5;
 constexpr int wordsPerGame = 12;
 constexpr int visitsPerNewcomer = 4;
-constexpr const char* english = R"("language":"en")";
+constexpr auto english = R"("language":"en")";
 
 } // namespace
 
@@ -35,15 +36,15 @@ void ServerClient::visit() {
 }
 
 ServerReply ServerClient::timed(TestPlayer& sender, const std::function<ServerReply()>& request) {
-    const auto start = std::chrono::steady_clock::now();
+    const Clock::time_point start = Clock::now();
     const ServerReply reply = request();
-    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    const double taken = millisecondsSince(start);
     const std::string& action = sender.lastRequest().action;
     if (reply.error() != 0 || (reply.has("rejected") && reply.number("rejected") != 0)) {
         throw std::runtime_error(
             fmt::format("{} failed with error {}: {}", action, reply.error(), reply.data()));
     }
-    measured[action].push_back(taken.count());
+    measured[action].push_back(taken);
     return reply;
 }
 
@@ -126,7 +127,7 @@ void ServerClient::arriveAsNewcomer() {
         send(player, "get_tmp_token", "");
         const std::string name =
             fmt::format(R"("nickname":"{}")", send(player, "create_anon", "").text("nickname"));
-        for (int letters = 4; letters <= 7; ++letters) {
+        for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
             send(player, "get_dictionary", fmt::format(R"({},"letters":{})", english, letters));
         }
         signIn(player, "login_as_anon", name);

@@ -59,19 +59,19 @@ devices fitToFrame() {
 } // namespace
 
 GameApplication::GameApplication(Host& host, const std::string& serverAddress) {
-    Singleton& state = Singleton::getInstance();
-    state.setHost(host);
+    Singleton& game = Singleton::getInstance();
+    game.setHost(host);
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
-    backEnd.attach(state, SceneManager::getInstance());
+    backEnd.attach(game, SceneManager::getInstance());
     backEnd.setServerAddress(serverAddress);
 }
 
 void GameApplication::launch() {
-    Singleton& state = Singleton::getInstance();
-    state.sendLog("GameApplication::launch");
-    state.device = fitToFrame();
-    state.firstInit();
-    state.preloadSounds();
+    Singleton& game = Singleton::getInstance();
+    game.sendLog("GameApplication::launch");
+    game.device = fitToFrame();
+    game.firstInit();
+    game.preloadSounds();
     for (const std::string sheet : mascotSheets) {
         SpriteFrameCache::getInstance().addSheet(sheet + ".plist", sheet + ".png");
     }
@@ -79,16 +79,16 @@ void GameApplication::launch() {
 
     // Requests name the selected language, and a start from a push message has no splash to select one.
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
-    backEnd.setLanguage(state.getLanguagesPrefix());
+    backEnd.setLanguage(game.getLanguagesPrefix());
     backEnd.setLetters(backend::minLetters);
 
-    if (!state.getFBToken().empty()) {
-        state.loadFacebookFriends();
+    if (!game.getFBToken().empty()) {
+        game.loadFacebookFriends();
     }
-    if (!state.getTwitterID().empty()) {
-        state.loadTwitterFriends();
+    if (!game.getTwitterID().empty()) {
+        game.loadTwitterFriends();
     }
-    if (std::exchange(state.pushReceived, false)) {
+    if (std::exchange(game.pushReceived, false)) {
         SceneManager::getInstance().replaceToMultiplayer();
     } else {
         SceneManager::getInstance().replaceToSplash();

@@ -7,7 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr auto idleTimer = "idle";
+constexpr auto idleSchedule = "idle";
 
 constexpr float mascotScale = 2;
 constexpr float openWindowScale = 5;
@@ -95,12 +95,12 @@ void Mascot::cachingAnimations() {
 
 void Mascot::startIdleTimer() {
     if (state == State::Idle) {
-        schedule(idleTimer, [this](float seconds) { updateIdleTime(seconds); });
+        schedule(idleSchedule, [this](float seconds) { updateIdleTime(seconds); });
     }
 }
 
 void Mascot::stopIdleTimer() {
-    unschedule(idleTimer);
+    unschedule(idleSchedule);
 }
 
 void Mascot::disturb() {

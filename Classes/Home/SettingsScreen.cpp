@@ -14,7 +14,7 @@ using backend::SocialNetwork;
 
 namespace {
 
-constexpr auto loginPoll = "login";
+constexpr auto loginSchedule = "login";
 
 int toPercent(float volume) {
     // A volume that a slider stored may lie a hair below its percentage.
@@ -171,12 +171,12 @@ void SettingsScreen::pressedConnect(SocialNetwork network) {
     playClick();
     Singleton::getInstance().dataLoaded = false;
     logInTo(network);
-    schedule(loginPoll, [this](float) { updateLoginTime(); });
+    schedule(loginSchedule, [this](float) { updateLoginTime(); });
 }
 
 void SettingsScreen::updateLoginTime() {
     if (Singleton::getInstance().dataLoaded) {
-        unschedule(loginPoll);
+        unschedule(loginSchedule);
         facebookButton->refresh();
         twitterButton->refresh();
     }

@@ -6,10 +6,10 @@
 
 bool startSingleGame(int letters) {
     const std::string language = Singleton::getInstance().getLanguagesPrefix();
-    backend::BackEnd& server = backend::BackEnd::getInstance();
-    server.setLanguage(language);
-    server.setLetters(letters);
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    backEnd.setLanguage(language);
+    backEnd.setLetters(letters);
     // Always afresh: the held dictionary may carry the marks of a game that was never sent.
-    return server.loadDictionaryFromDevice() &&
+    return backEnd.loadDictionaryFromDevice() &&
            SceneManager::getInstance().replaceToGame(MoveDirection::Right, language, letters);
 }

@@ -41,8 +41,8 @@ void Avatar::onRequestAvatarCompleted(const std::string& address, std::string_vi
 }
 
 std::string findFriendAvatar(const std::string& name) {
-    const Singleton& state = Singleton::getInstance();
-    for (const auto* people : {&state.facebookFriends, &state.twitterFriends}) {
+    const Singleton& game = Singleton::getInstance();
+    for (const auto* people : {&game.facebookFriends, &game.twitterFriends}) {
         if (const auto found = std::ranges::find(*people, name, &SocialFriend::name);
             found != people->end()) {
             logDebug("url = {}", found->avatarURL);

@@ -55,12 +55,12 @@ std::string upperCased(std::string name) {
 }
 
 void logInForFriends(engine::Node& waiter, SocialNetwork network, std::function<void()> onFriendsLoaded) {
-    constexpr auto scheduleName = "login";
+    constexpr auto loginSchedule = "login";
     Singleton::getInstance().friendsLoaded = false;
     logInTo(network);
-    waiter.schedule(scheduleName, [&waiter, onFriendsLoaded = std::move(onFriendsLoaded)](float) {
+    waiter.schedule(loginSchedule, [&waiter, onFriendsLoaded = std::move(onFriendsLoaded)](float) {
         if (Singleton::getInstance().friendsLoaded) {
-            waiter.unschedule(scheduleName);
+            waiter.unschedule(loginSchedule);
             onFriendsLoaded();
         }
     });

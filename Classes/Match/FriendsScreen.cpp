@@ -25,12 +25,12 @@ std::vector<backend::SocialId> getFriendsIds() {
             ids.push_back({parseSocialId(person.id), network});
         }
     };
-    const Singleton& state = Singleton::getInstance();
-    if (!state.getFBUserName().empty()) {
-        append(SocialNetwork::Facebook, state.facebookFriends);
+    const Singleton& game = Singleton::getInstance();
+    if (!game.getFBUserName().empty()) {
+        append(SocialNetwork::Facebook, game.facebookFriends);
     }
-    if (!state.getTwitterName().empty()) {
-        append(SocialNetwork::Twitter, state.twitterFriends);
+    if (!game.getTwitterName().empty()) {
+        append(SocialNetwork::Twitter, game.twitterFriends);
     }
     return ids;
 }
@@ -74,8 +74,8 @@ void FriendsScreen::onGetMultiplayerStones(const std::vector<backend::User>& use
         return;
     }
     logDebug("users amount = {}", users.size());
-    const Singleton& state = Singleton::getInstance();
-    friends = matchFriends(users, state.facebookFriends, state.twitterFriends);
+    const Singleton& game = Singleton::getInstance();
+    friends = matchFriends(users, game.facebookFriends, game.twitterFriends);
     friendsLayer->removeAllChildren();
     if (friends.empty() && !reloadAfterLogin) {
         addNobodyNotice(*friendsLayer, text("fsHaventFriends"));

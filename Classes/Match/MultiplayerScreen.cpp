@@ -53,14 +53,14 @@ std::unique_ptr<MultiplayerScreen> MultiplayerScreen::createScene() {
 MultiplayerScreen::MultiplayerScreen()
     : SideMenuScreen(AfterError::HomeIfOffline), contentLayer(addLayer(*this, 3)),
       listLayer(addLayer(*this, 2)) {
-    Singleton& state = Singleton::getInstance();
+    Singleton& game = Singleton::getInstance();
     addBackground(*this);
-    state.playBackgroundMusic(BackgroundMusic::Multiplayer);
-    state.multiplayerBadgeAmount = 0;
+    game.playBackgroundMusic(BackgroundMusic::Multiplayer);
+    game.multiplayerBadgeAmount = 0;
     initButtonsAndLabels();
     initSideMenu({.owner = SideBoardMenu::Multiplayer, .content = {contentLayer, listLayer}});
-    state.logEvent("Enter the MultiplayerScreen");
-    state.hideAdMob(false);
+    game.logEvent("Enter the MultiplayerScreen");
+    game.hideAdMob(false);
 }
 
 void MultiplayerScreen::initButtonsAndLabels() {
@@ -198,8 +198,8 @@ void MultiplayerScreen::closePopup() {
 void MultiplayerScreen::createSocialGame() {
     closePopup();
     logDebug("Pressed create Social Game");
-    const Singleton& state = Singleton::getInstance();
-    if (state.getFBUserName().empty() && state.getTwitterName().empty()) {
+    const Singleton& game = Singleton::getInstance();
+    if (game.getFBUserName().empty() && game.getTwitterName().empty()) {
         showLoginPopup();
     } else {
         openFriends();

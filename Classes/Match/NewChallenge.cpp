@@ -7,12 +7,12 @@
 namespace {
 
 void openSetUp(MatchState match) {
-    Singleton& state = Singleton::getInstance();
+    Singleton& game = Singleton::getInstance();
     match.roomId = -1;
     match.round = 1;
-    state.match = std::move(match);
+    game.match = std::move(match);
     SceneManager::getInstance().replaceToMultiplayerSettings(
-        MoveDirection::Right, {.language = state.getLanguagesPrefix(), .letters = backend::minLetters});
+        MoveDirection::Right, {.language = game.getLanguagesPrefix(), .letters = backend::minLetters});
 }
 
 } // namespace

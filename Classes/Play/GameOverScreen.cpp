@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* timedAction = "Time in the GameOverScreen";
+constexpr auto timedAction = "Time in the GameOverScreen";
 constexpr float smallButtonScale = 0.6f;
 
 constexpr Lettering italic(float size) {
@@ -145,7 +145,7 @@ void GameOverScreen::btnContinuePressed() {
         SceneManager::getInstance().replaceToHome(MoveDirection::Left);
         return;
     }
-    const backend::BackEnd& server = backend::BackEnd::getInstance();
+    const backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     SceneManager::getInstance().replaceToMatchProgression(
-        MoveDirection::Right, {round->bet, server.getLetters(), server.getLanguage(), round->rounds});
+        MoveDirection::Right, {round->bet, backEnd.getLetters(), backEnd.getLanguage(), round->rounds});
 }

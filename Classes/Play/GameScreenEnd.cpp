@@ -16,6 +16,12 @@ using namespace engine;
 using backend::achievements_enum;
 using backend::requests_enum;
 
+namespace {
+
+constexpr auto errorSchedule = "error";
+
+} // namespace
+
 void GameScreen::gameOver() {
     if (state == State::GameOver) {
         return;
@@ -86,7 +92,7 @@ void GameScreen::awaitReply(requests_enum request, bool sent) {
     awaitedReply = request;
     // The server client goes on resending long after it has shown the error. The player need not sit that
     // out.
-    schedule("watchForError", [this](float) {
+    schedule(errorSchedule, [this](float) {
         if (isAWSErrorPanelShowed()) {
             gameOverAnimation();
         }
@@ -95,7 +101,7 @@ void GameScreen::awaitReply(requests_enum request, bool sent) {
 
 void GameScreen::gameOverAnimation() {
     awaitedReply = requests_enum::None;
-    unschedule("watchForError");
+    unschedule(errorSchedule);
     Singleton::getInstance().playSound(SoundTypes::Cry);
     Node* curtain = addAt<Layer>(10);
     GameOverScreen::addBackdrop(*curtain);

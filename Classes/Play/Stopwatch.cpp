@@ -8,6 +8,7 @@ using namespace engine;
 namespace {
 
 constexpr float warningSeconds = 5;
+constexpr auto clockSchedule = "clock";
 
 } // namespace
 
@@ -17,7 +18,7 @@ Stopwatch::Stopwatch(int letters, std::function<void()> onTimeUp)
     setSize(progressBar->getSize());
     timeLabel = addLabel(*this, "", {Font::BlackItalic, 50, palette::purple}, getSize().centre());
     showTime();
-    schedule("updateTime", [this](float seconds) { updateTime(seconds); });
+    schedule(clockSchedule, [this](float seconds) { updateTime(seconds); });
 }
 
 void Stopwatch::stopTimer() {
@@ -30,7 +31,7 @@ void Stopwatch::updateTime(float seconds) {
     timeLeft -= seconds;
     showTime();
     if (timeLeft <= 0) {
-        unschedule("updateTime");
+        unschedule(clockSchedule);
         timeLabel->setVisible(false);
         onTimeUp();
     }

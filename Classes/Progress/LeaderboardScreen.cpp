@@ -21,6 +21,7 @@ namespace {
 constexpr int pageZ = 2;
 constexpr int headerZ = 3;
 constexpr int panelZ = 200;
+constexpr auto pagingSchedule = "paging";
 constexpr float secondsBetweenPagingChecks = 0.5f;
 constexpr Color unselectedTabColor{179, 171, 157};
 
@@ -155,7 +156,7 @@ void LeaderboardScreen::initLeaderboard(const backend::LeaderboardPage& page) {
     pageList = addAt<RankingList>(pageZ, page, shownPage->offset,
                                   [this](int userId) { pressedUserStatistic(userId); });
     schedule(
-        "paging", [this](float) { checkPaging(); }, secondsBetweenPagingChecks);
+        pagingSchedule, [this](float) { checkPaging(); }, secondsBetweenPagingChecks);
 }
 
 void LeaderboardScreen::onRequestFailed(backend::requests_enum) {

@@ -30,12 +30,12 @@ void DictionaryLoader::start() {
 
 void DictionaryLoader::checkUpdateDictionaries() {
     Singleton& game = Singleton::getInstance();
-    BackEnd& server = BackEnd::getInstance();
-    server.setLanguage(game.getLanguagesPrefix());
+    BackEnd& backEnd = BackEnd::getInstance();
+    backEnd.setLanguage(game.getLanguagesPrefix());
     for (; dictionaryLetters <= backend::maxLetters; ++dictionaryLetters) {
-        server.setLetters(dictionaryLetters);
+        backEnd.setLetters(dictionaryLetters);
         game.currentDictionary = dictionaryLetters;
-        if (!server.isDictionaryLoaded()) {
+        if (!backEnd.isDictionaryLoaded()) {
             download();
             return;
         }

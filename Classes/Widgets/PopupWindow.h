@@ -25,7 +25,7 @@ public:
 
 protected:
     // A close call-back for a popup that looks after itself: it removes the popup, then tells the owner.
-    static Callback removing(PopupWindow* popup, Callback onClosed);
+    static Callback removing(PopupWindow* popup, Callback onClosed = {});
 
 private:
     engine::Sprite* panel;

@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr int errorPopupZ = 200;
+constexpr auto sendingSchedule = "sending";
 
 } // namespace
 
@@ -72,7 +73,7 @@ bool Screen::requireOnline() {
 
 void Screen::whenServerIsFree(std::function<void()> send) {
     waitingRequests.push_back(std::move(send));
-    schedule("waitingRequests", [this](float) { sendWaitingRequests(); });
+    schedule(sendingSchedule, [this](float) { sendWaitingRequests(); });
     sendWaitingRequests();
 }
 
@@ -84,6 +85,6 @@ void Screen::sendWaitingRequests() {
         send();
     }
     if (waitingRequests.empty()) {
-        unschedule("waitingRequests");
+        unschedule(sendingSchedule);
     }
 }

@@ -15,8 +15,8 @@ bool isLinked(SocialNetwork network) {
 
 } // namespace
 
-SharingPanel::SharingPanel(const Wording& wording, std::string message, Callback onClosed)
-    : PopupWindow("ch_win.png", removing(this, std::move(onClosed))), message(std::move(message)) {
+SharingPanel::SharingPanel(const Wording& wording, std::string message)
+    : PopupWindow("ch_win.png", removing(this)), message(std::move(message)) {
     addCloseButton();
     addLabel(*this, wording.share, {Font::BlackItalic, 80, palette::cream}, {at(0.15f, 0.8f), anchor::left});
     addRule("yellow_pixel.png", 0.7f, 0.7f, 4);

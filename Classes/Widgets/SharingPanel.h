@@ -14,7 +14,7 @@ public:
         float captionSize;
     };
 
-    SharingPanel(const Wording& wording, std::string message, Callback onClosed = {});
+    SharingPanel(const Wording& wording, std::string message);
 
 private:
     void addNetworkButton(backend::SocialNetwork network, float y, const Wording& wording);

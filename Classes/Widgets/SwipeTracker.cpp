@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr float flickTime = 0.4f;
+constexpr auto clockSchedule = "clock";
 
 float minSwipeDistance() {
     return 0.08f * windowWidth();
@@ -41,7 +42,7 @@ void SwipeTracker::onTouchesBegan(Vec2 location) {
     furthest = 0;
     touchDuration = 0;
     directionReversed = false;
-    schedule("updateTime", [this](float seconds) { touchDuration += seconds; });
+    schedule(clockSchedule, [this](float seconds) { touchDuration += seconds; });
     if (callbacks.began) {
         callbacks.began();
     }
@@ -76,7 +77,7 @@ void SwipeTracker::onTouchesMoved(Vec2 location) {
 }
 
 void SwipeTracker::onTouchesEnded(Vec2 location) {
-    unschedule("updateTime");
+    unschedule(clockSchedule);
     const Vec2 way = location - startPoint;
     // Turning round shifts the start point far away, which must not make a flick of a trembling tap.
     const bool travelled = std::max(furthest, std::abs(location.x - firstX)) > minSwipeDistance();

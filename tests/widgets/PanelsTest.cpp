@@ -33,17 +33,14 @@ protected:
 
 TEST_F(PanelsTest, SharingPostsToALinkedNetworkAndLogsInToTheOther) {
     connectFacebook();
-    int closings = 0;
     const auto tapOnPanel = [&](const char* target) {
-        screen->add<SharingPanel>(SharingPanel::Wording{"Share", "Log in", "Promise", 40}, "I won",
-                                  [&] { ++closings; });
+        screen->add<SharingPanel>(SharingPanel::Wording{"Share", "Log in", "Promise", 40}, "I won");
         game.tap(target);
         EXPECT_FALSE(game.shows("Promise"));
     };
     tapOnPanel("btn_facebook.png");
     tapOnPanel("Log in");
     tapOnPanel("btn_close.png");
-    EXPECT_EQ(closings, 3);
     EXPECT_THAT(game.host.argumentsOf("shareFacebook"), ElementsAre("I won"));
     EXPECT_EQ(game.host.count("loginTwitter"), 1);
     EXPECT_EQ(game.host.count("shareTwitter") + game.host.count("loginFacebook"), 0);

@@ -7,12 +7,10 @@ namespace backend {
 // The "error_code" of a reply, or a fault that the client found itself. A server may send any other number.
 enum class ErrorCode {
     Missing = -1, // A server error that came without a code.
-    NoError = 0,
     NoResponse = 104,
     UnknownRequest = 20100,
     WrongParams = 20101,
     NoSuchUser = 20201,
-    TokenRequired = 20207,
     NoPlayedWords = 30100,
     BadReply = 50001,
     WrongAction = 50002,
