@@ -19,9 +19,8 @@ void open(GameDriver& game, Slide from) {
     (game.scenes().*replaceTo)(from);
 }
 
-void press(GameDriver& game, const Target& target, std::optional<std::size_t> index = {}) {
-    game.tap(target, index);
-    game.settle();
+void press(GameDriver& game, const std::string& keyOrPicture, std::optional<std::size_t> index = {}) {
+    game.choose(keyOrPicture, index);
     game.wait(0.6f);
 }
 
@@ -31,8 +30,8 @@ void scroll(GameDriver& game) {
 }
 
 void useSideMenu(GameDriver& game) {
-    press(game, "btn_sidebar100x64.png");
-    press(game, "btn_sidebar100x64.png");
+    press(game, sideMenuButton);
+    press(game, sideMenuButton);
 }
 
 void watchMascot(GameDriver& game) {
@@ -43,14 +42,14 @@ void watchMascot(GameDriver& game) {
 
 void leafThrough(GameDriver& game) {
     for (int page = 1; page < 5; ++page) {
-        game.drag(window(0.8f, 0.6f), window(0.2f, 0.6f), 0.15f);
+        game.flick(0.8f, 0.2f);
         game.wait(0.6f);
     }
 }
 
 void changeSettings(GameDriver& game) {
     useSideMenu(game);
-    press(game, game.text("ssLanguageBtn"));
+    press(game, "ssLanguageBtn");
 }
 
 void openGame(GameDriver& game, Slide from) {
@@ -114,15 +113,15 @@ void readLeaderboard(GameDriver& game) {
 void readAchievements(GameDriver& game) {
     useSideMenu(game);
     scroll(game);
-    press(game, game.text("asStatistic"));
+    press(game, "asStatistic");
     press(game, "plusBtnCherry.png");
 }
 
 void shop(GameDriver& game) {
     useSideMenu(game);
-    press(game, game.text("bsBonus2"));
-    press(game, game.text("bsSpecialTab"));
-    press(game, game.text("bsSpecialBonus"));
+    press(game, "bsBonus2");
+    press(game, "bsSpecialTab");
+    press(game, "bsSpecialBonus");
 }
 
 void watch(GameDriver& game) {

@@ -161,14 +161,14 @@ TEST_F(DictionaryTest, MarksAreCollectedOnce) {
     EXPECT_EQ(dictionary.getWordByWordId(1)->hint, 0);
 }
 
-TEST(Records, AWordSplitsIntoLettersOfOneOrTwoBytes) {
+TEST(RecordsTest, AWordSplitsIntoLettersOfOneOrTwoBytes) {
     EXPECT_THAT(Word::splitString("café"), ElementsAre("c", "a", "f", "é"));
     EXPECT_THAT(Word::splitString("дом"), ElementsAre("д", "о", "м"));
     EXPECT_THAT(Word::splitString("\xc3z\xc3"), ElementsAre("\xc3", "z"));
     EXPECT_THAT(Word::splitString(""), ElementsAre());
 }
 
-TEST(Records, AUsersTextsAreEscaped) {
+TEST(RecordsTest, AUsersTextsAreEscaped) {
     const User user{.userId = 7, .nick = "A\"nn", .email = "a\\b", .facebookId = 11, .twitterId = 22};
     EXPECT_EQ(user.toStringJSON(), R"({"id":"7", "nickname":"A\"nn", "email":"a\\b", "game_center_id":"", )"
                                    R"("google_play_id":"", "twitter_id":"22", "facebook_id":"11"})");

@@ -43,7 +43,7 @@ private:
     std::jthread thread;
 };
 
-TEST(Requests, AllTravelOverHttpAndDeliverTheirResults) {
+TEST(RequestsTest, AllTravelOverHttpAndDeliverTheirResults) {
     std::set<std::string> actions;
     for (const Exchange& exchange : allExchanges()) {
         SCOPED_TRACE(exchange.action);
@@ -64,7 +64,7 @@ TEST(Requests, AllTravelOverHttpAndDeliverTheirResults) {
     EXPECT_EQ(actions.size(), 27u);
 }
 
-TEST(Requests, EachIsRefusedOneStepTooEarly) {
+TEST(RequestsTest, EachIsRefusedOneStepTooEarly) {
     for (const Exchange& exchange : allExchanges()) {
         if (exchange.needs != Needs::Nothing) {
             Client client;
@@ -76,7 +76,7 @@ TEST(Requests, EachIsRefusedOneStepTooEarly) {
     }
 }
 
-TEST(Requests, EachIsRefusedWhileAnotherIsOutAndCanBeSentOnceThatHasFailed) {
+TEST(RequestsTest, EachIsRefusedWhileAnotherIsOutAndCanBeSentOnceThatHasFailed) {
     for (const Exchange& exchange : allExchanges()) {
         SCOPED_TRACE(exchange.action);
         Client client;

@@ -14,7 +14,7 @@ Key block(std::string_view hex) {
     return parseKey(hex).value();
 }
 
-TEST(Base64, MatchesTheVectorsOfRfc4648) {
+TEST(Base64Test, MatchesTheVectorsOfRfc4648) {
     const std::pair<std::string, std::string> vectors[]{
         {"", ""},
         {"f", "Zg=="},
@@ -31,14 +31,14 @@ TEST(Base64, MatchesTheVectorsOfRfc4648) {
     }
 }
 
-TEST(Base64, DecodingStopsAtTheFirstForeignCharacter) {
+TEST(Base64Test, DecodingStopsAtTheFirstForeignCharacter) {
     EXPECT_EQ(base64_decode("Zm9v\nYmFy"), "foo");
     EXPECT_EQ(base64_decode("Zg==Zm9v"), "f");
     EXPECT_EQ(base64_decode("Zm9vY"), "foo");
     EXPECT_EQ(base64_decode("Zm9vYmE\xc3"), "fooba");
 }
 
-TEST(Aes128, MatchesTheVectorsOfFips197) {
+TEST(Aes128Test, MatchesTheVectorsOfFips197) {
     const std::array<const char*, 3> vectors[]{
         {"2b7e151628aed2a6abf7158809cf4f3c", "3243f6a8885a308d313198a2e0370734",
          "3925841d02dc09fbdc118597196a0b32"},
@@ -55,7 +55,7 @@ TEST(Aes128, MatchesTheVectorsOfFips197) {
     }
 }
 
-TEST(Cipher, FillsToWholeBlocksAndDropsTheFillAgain) {
+TEST(CipherTest, FillsToWholeBlocksAndDropsTheFillAgain) {
     const Cipher cipher(block("000102030405060708090a0b0c0d0e0f"));
     for (const auto& [length, encryptedLength] : {std::pair{0u, 0u}, {1u, 24u}, {16u, 24u}, {17u, 44u}}) {
         const std::string plain(length, '\xe9');
@@ -65,7 +65,7 @@ TEST(Cipher, FillsToWholeBlocksAndDropsTheFillAgain) {
     EXPECT_EQ(cipher.decrypt(cipher.encrypt("sixteen letters, and more").substr(0, 40)), "sixteen letters,");
 }
 
-TEST(Cipher, TheEnvironmentOverridesTheBuildsKey) {
+TEST(CipherTest, TheEnvironmentOverridesTheBuildsKey) {
     setenv("DRUBO7_KEY", "000102030405060708090A0B0C0D0E0F", 1);
     EXPECT_EQ(sharedKey(), (Key{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     for (const char* malformed :
@@ -77,7 +77,7 @@ TEST(Cipher, TheEnvironmentOverridesTheBuildsKey) {
     EXPECT_TRUE(sharedKey());
 }
 
-TEST(Names, WhatHasNoNameFallsBack) {
+TEST(NamesTest, WhatHasNoNameFallsBack) {
     EXPECT_EQ(toRequestsEnum("send_game"), requests_enum::SendGame);
     EXPECT_EQ(toRequestsEnum(""), requests_enum::Unknown);
     EXPECT_EQ(toLanguageEnum("ru"), language_enum::Ru);

@@ -1,8 +1,10 @@
 #include "support/Gallery.h"
 
+using namespace support;
+
 namespace {
 
-class CoreGallery : public support::GalleryTest {};
+class CoreGallery : public GalleryTest {};
 
 TEST_P(CoreGallery, Ban) {
     game.network.failNext("login_by_gp", backend::ErrorCode::Banned);

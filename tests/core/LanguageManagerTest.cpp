@@ -4,12 +4,15 @@
 
 #include <gmock/gmock.h>
 
-using namespace testing;
 using namespace std::string_literals;
+using namespace support;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
-class LanguageManagerTest : public Test {
+class LanguageManagerTest : public testing::Test {
 protected:
     LanguageManagerTest() {
         create_directory(folder.path / "LocalizationStrings");
@@ -26,8 +29,8 @@ protected:
         return text("hello");
     }
 
-    support::TemporaryFolder folder;
-    support::Driver driver{{.dataFolder = folder.path, .assets = folder.path}};
+    TemporaryFolder folder;
+    Driver driver{{.dataFolder = folder.path, .assets = folder.path}};
 };
 
 TEST_F(LanguageManagerTest, FollowsTheSystemLanguageAndIgnoresStrayBytesAfterTheTable) {

@@ -3,21 +3,21 @@
 #include "Home/SettingsScreen.h"
 #include "Match/MultiplayerScreen.h"
 #include "Play/GameScreen.h"
-#include "Play/Stopwatch.h"
 #include "support/GameDriver.h"
 
 #include <gmock/gmock.h>
 
-using namespace testing;
+using namespace support;
+using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
-class NavigationTest : public Test {
+class NavigationTest : public testing::Test {
 protected:
     NavigationTest() {
         game.startSignedIn();
-        game.scenes().replaceToSettings({});
-        game.settle();
+        game.open(&SceneManager::replaceToSettings);
     }
 
     void failARequest(backend::ErrorCode code = backend::ErrorCode::DatabaseFailed) {
@@ -26,13 +26,7 @@ protected:
         game.step();
     }
 
-    void spendInBackground(std::time_t seconds) {
-        game.minimise();
-        game.advanceClock(seconds);
-        game.restore();
-    }
-
-    support::GameDriver game;
+    GameDriver game;
 };
 
 TEST_F(NavigationTest, ASlideTakesSixTenthsOfASecondAndHidesErrors) {
@@ -51,20 +45,17 @@ TEST_F(NavigationTest, ErrorsShowOnePopupAtATimeAndNoneOnTheCredits) {
     failARequest();
     EXPECT_THAT(game.find(message), SizeIs(1));
 
-    game.scenes().replaceToCredits({});
-    game.settle();
+    game.open(&SceneManager::replaceToCredits);
     failARequest();
     EXPECT_FALSE(game.shows(message));
 
-    game.scenes().replaceToSettings({});
-    game.settle();
+    game.open(&SceneManager::replaceToSettings);
     failARequest();
     EXPECT_TRUE(game.shows(message));
 }
 
 TEST_F(NavigationTest, AnErrorLeadsFromTheFriendsToTheLobby) {
-    game.scenes().replaceToFriends({});
-    game.settle();
+    game.open(&SceneManager::replaceToFriends);
     failARequest();
     EXPECT_TRUE(game.waitForScene<MultiplayerScreen>(0.1f));
 }
@@ -79,7 +70,7 @@ TEST_F(NavigationTest, ABanIsShownEvenDuringASlideAndNothingLeadsAwayFromIt) {
 }
 
 TEST_F(NavigationTest, AGameOpensOnlyWithTheDictionaryOfItsLanguageAndLength) {
-    ASSERT_TRUE(engine::replaceFile(backend::BackEnd::getLocalDictionaryPath("en", 6), "damaged"));
+    ASSERT_TRUE(engine::replaceFile(game.dictionaryFile(6), "damaged"));
     ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());
     for (const auto& [language, letters] : {std::pair{"ru", 7}, {"en", 6}, {"xx", 7}, {"en", 9}}) {
         EXPECT_FALSE(game.scenes().replaceToGame({}, language, letters)) << language << letters;
@@ -96,11 +87,11 @@ TEST_F(NavigationTest, AGameOpensOnlyWithTheDictionaryOfItsLanguageAndLength) {
 
 TEST_F(NavigationTest, OfflineOnlyTheSecondReturnToTheForegroundShowsTheError) {
     game.host.hasNetwork = false;
-    spendInBackground(1);
+    game.spendInBackground(1);
     cppSetAdSize(320, 50);
-    spendInBackground(1);
+    game.spendInBackground(1);
     EXPECT_FALSE(game.showsServerError());
-    spendInBackground(1);
+    game.spendInBackground(1);
     EXPECT_TRUE(game.showsServerError());
 }
 
@@ -108,19 +99,8 @@ TEST_F(NavigationTest, TextsFollowTheSystemLanguageAfterTheBackground) {
     const std::string english = game.text("gsQuitYes");
     game.setSystemLanguage("ru");
     EXPECT_EQ(game.text("gsQuitYes"), english);
-    spendInBackground(1);
+    game.spendInBackground(1);
     EXPECT_EQ(game.text("gsQuitYes"), "Да");
-}
-
-TEST_F(NavigationTest, ThePauseOfAGameOnlyEverTakesTimeAwayAlsoAcrossNewYear) {
-    constexpr std::time_t newYear2025 = 1'735'689'600;
-    ASSERT_TRUE(game.scenes().replaceToGame({}, "en", 7));
-    ASSERT_TRUE(game.waitUntil([&] { return bool{game.state().timer}; }));
-    game.advanceClock(newYear2025 - 10 - engine::services().clock());
-    spendInBackground(20);
-    EXPECT_TRUE(game.shows("100'"));
-    spendInBackground(-3600);
-    EXPECT_TRUE(game.shows("100'"));
 }
 
 } // namespace

@@ -3,14 +3,18 @@
 
 #include <gmock/gmock.h>
 
-using namespace testing;
+using namespace support;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
 constexpr Station station{AchievementLines::Commuter, 1};
 constexpr Station waitingStation{AchievementLines::Tourist, 2};
 
-class SignInSequenceTest : public Test {
+class SignInSequenceTest : public testing::Test {
 protected:
     // Leaves behind a chosen language with its dictionaries, a collected stage and a waiting reward.
     void playOnceAs(const std::string& player) {
@@ -29,7 +33,7 @@ protected:
 
     int stage() { return game.state().achievements.getAchievementStage(station); }
 
-    support::GameDriver game;
+    GameDriver game;
 };
 
 TEST_F(SignInSequenceTest, TheGameServiceAccountSignsInWithThePushTokenAndNoSecretIsLogged) {
@@ -44,7 +48,7 @@ TEST_F(SignInSequenceTest, TheGameServiceAccountSignsInWithThePushTokenAndNoSecr
     EXPECT_EQ(game.state().balances, game.backEnd().GetCurrentUser()->balances);
     EXPECT_EQ(game.state().getFBToken(), "facebook-secret");
 
-    std::string written = game.getLog() + PrintToString(game.host.calls);
+    std::string written = game.getLog() + testing::PrintToString(game.host.calls);
     for (const auto& file : std::filesystem::directory_iterator(game.dataFolder.path)) {
         written += engine::readFile(file).value();
     }

@@ -6,7 +6,10 @@
 
 #include <gmock/gmock.h>
 
-using namespace testing;
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
 
 namespace {
 
@@ -22,7 +25,7 @@ TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassAndItsPictures) {
                           Case{{305, 500}, devices::Phone3x5, 1242, "backs3x5"},
                           Case{{350, 500}, devices::Tablet, 1536, "iPadBacks"}}) {
         SCOPED_TRACE(c.frame.width);
-        support::GameDriver game({.frame = c.frame});
+        GameDriver game({.frame = c.frame});
         game.start();
         EXPECT_EQ(game.state().device, c.device);
         EXPECT_EQ(engine::windowSize().width, c.designWidth);
@@ -30,11 +33,11 @@ TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassAndItsPictures) {
     }
 }
 
-class StartTest : public Test {
+class StartTest : public testing::Test {
 protected:
     void closeErrorPopup() {
         ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
-        game.tapAt({20, 20});
+        game.tapBeside();
     }
 
     void expectAGameToOpen() {
@@ -44,7 +47,7 @@ protected:
         EXPECT_FALSE(game.getEngine().hasEnded());
     }
 
-    support::GameDriver game;
+    GameDriver game;
 };
 
 TEST_F(StartTest, WithoutTheServerAPlayerWithDictionariesGetsToPlay) {
@@ -52,8 +55,8 @@ TEST_F(StartTest, WithoutTheServerAPlayerWithDictionariesGetsToPlay) {
     game.server.stop();
     game.start();
     game.wait(8);
-    EXPECT_TRUE(game.shows(game.text("smAWSErrorText_2")));
-    EXPECT_FALSE(game.shows(game.text("hsNotLoggedText")));
+    EXPECT_TRUE(game.showsText("smAWSErrorText_2"));
+    EXPECT_FALSE(game.showsText("hsNotLoggedText"));
     closeErrorPopup();
     expectAGameToOpen();
 }
@@ -108,7 +111,7 @@ TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePl
     game.network.answerNext("migrate_user", R"({"user_id": 0})");
     game.start();
     ASSERT_TRUE(game.waitFor(game.text("gsQuitYes")));
-    game.tap(game.text("gsQuitYes"));
+    game.tapText("gsQuitYes");
     ASSERT_TRUE(game.waitUntil([&] { return game.getAudio().music == "HOME.ogg"; }));
 
     expectAGameToOpen();

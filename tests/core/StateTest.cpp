@@ -1,17 +1,17 @@
+#include "rules/Calendar.h"
 #include "support/GameDriver.h"
 
 #include <gmock/gmock.h>
 
-using namespace testing;
+using namespace support;
 using backend::achievements_enum;
+using testing::ElementsAre;
 
 namespace {
 
-constexpr std::time_t day = 24 * 60 * 60;
-
-class StateTest : public Test {
+class StateTest : public testing::Test {
 protected:
-    support::GameDriver game;
+    GameDriver game;
 };
 
 TEST(WordTimesTest, CountsTheLongestRunOfWordsWithin45Seconds) {
@@ -88,7 +88,7 @@ TEST_F(StateTest, ADayThatWasNeverStoredIsNotTodayEvenOnTheFirstOfJanuary) {
     EXPECT_FALSE(state.isRandomWordShowedToday());
 
     state.setDaylyBonus();
-    game.advanceClock(day - 1);
+    game.advanceClock(server::secondsPerDay - 1);
     EXPECT_TRUE(state.isDaylyBonus());
     EXPECT_FALSE(state.isRandomWordShowedToday());
     state.setRandomWordShowedToday();
@@ -103,7 +103,7 @@ TEST_F(StateTest, TheSignInReminderIsDueOnceAWeek) {
     Singleton& state = game.state();
     EXPECT_TRUE(state.isTimeShowNotLoggedPopup());
     state.setTimeShowNotLoggedPopup();
-    game.advanceClock(7 * day - 60);
+    game.advanceClock(7 * server::secondsPerDay - 60);
     EXPECT_FALSE(state.isTimeShowNotLoggedPopup());
     game.advanceClock(60);
     EXPECT_TRUE(state.isTimeShowNotLoggedPopup());

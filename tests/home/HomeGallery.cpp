@@ -1,30 +1,31 @@
-#include "HomeFixture.h"
-
+#include "home/HomeSteps.h"
 #include "support/Gallery.h"
+
+using namespace support;
 
 namespace {
 
-class HomeGallery : public support::GalleryTest {};
+class HomeGallery : public GalleryTest {};
 
 TEST_P(HomeGallery, Start) {
     game.network.cut = true;
     game.start();
     game.wait(5);
     shoot("splash-unreachable");
-    tapBeside(game);
-    tapBeside(game);
+    game.tapBeside();
+    game.tapBeside();
     shoot("splash-notice");
 
     game.network.cut = false;
     startWithMergeAhead(game, "Alexandra Featherstonehaugh-Cholmondeley");
-    remove(backend::BackEnd::getLocalDictionaryPath(GetParam().language, 6));
+    remove(game.dictionaryFile(6));
     game.wait(2.7f);
     shoot("splash-title");
     game.wait(2.3f);
     shoot("splash-logo");
     ASSERT_TRUE(game.waitFor(game.text("gsQuitYes")));
     shoot("splash-merge");
-    game.tap(game.text("gsQuitYes"));
+    game.tapText("gsQuitYes");
     ASSERT_TRUE(game.waitFor(game.text("hsLoadDictionary")));
     shoot("splash-loading");
 }
@@ -39,19 +40,18 @@ TEST_P(HomeGallery, Home) {
     game.scenes().replaceToHome();
     game.wait(2);
     shoot("home");
-    game.tap(menuButton);
-    game.wait(0.4f);
+    game.toggleSideMenu();
     shoot("home-word");
-    game.tap(menuButton);
+    game.tap(sideMenuButton);
     game.wait(14);
     shoot("home-act");
-    tapBeside(game);
+    game.tapBeside();
     game.wait(1);
 
     game.scenes().setLoggedGC(false, "");
     shoot("home-reminder");
-    tapBeside(game);
-    remove(backend::BackEnd::getLocalDictionaryPath(GetParam().language, 4));
+    game.tapBeside();
+    remove(game.dictionaryFile(4));
     game.tap("btn_4.png");
     shoot("home-no-dictionary");
 }
@@ -62,37 +62,34 @@ TEST_P(HomeGallery, Tutorial) {
     for (int page = 1; page <= 5; ++page) {
         game.wait(0.6f);
         shoot(fmt::format("tutorial-{}", page));
-        flick(game, 0.8f, 0.2f);
+        game.flick(0.8f, 0.2f);
     }
     game.state().currentDictionary = 4;
-    remove(backend::BackEnd::getLocalDictionaryPath(GetParam().language, 4));
-    game.tap(game.text("tsGetStartedBtn"));
+    remove(game.dictionaryFile(4));
+    game.tapText("tsGetStartedBtn");
     shoot("tutorial-no-dictionary");
 }
 
 TEST_P(HomeGallery, SettingsAndCredits) {
     game.startSignedIn();
-    openSettings(game);
+    game.open(&SceneManager::replaceToSettings);
     game.network.answerNext("get_dictionary", "{}");
-    game.tap(game.text("ssLanguageBtn"));
+    game.tapText("ssLanguageBtn");
     game.network.holding = true;
-    game.tap(game.text("cLangES"));
+    game.tapText("cLangES");
     shoot("settings-loading");
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     shoot("settings-failure");
 
     game.host.facebook = {{.id = "11", .name = "Alexandra Featherstonehaugh"}, {}};
-    game.tap("Facebook.png");
-    game.settle();
-    game.tap(game.text("ssLanguageBtn"));
+    game.choose("Facebook.png");
+    game.tapText("ssLanguageBtn");
     shoot("settings-languages");
     game.setOffline(true);
-    game.tap(game.text("cLangDA"));
+    game.tapText("cLangDA");
     shoot("settings");
 
-    game.tap(game.text("ssCreditsBtn"));
-    game.settle();
+    game.choose("ssCreditsBtn");
     shoot("credits");
     game.turnWheel(window(0.5f, 0.3f), 50);
     game.wait(1);

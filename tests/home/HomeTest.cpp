@@ -1,16 +1,18 @@
-#include "HomeFixture.h"
-
 #include "Home/HomeScreen.h"
 #include "Home/SettingsScreen.h"
 #include "Home/TutorialScreen.h"
 #include "Match/MultiplayerScreen.h"
 #include "Play/GameScreen.h"
+#include "home/HomeSteps.h"
 
 #include <fstream>
 #include <set>
 
 using namespace engine;
-using namespace testing;
+using namespace support;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::SizeIs;
 
 namespace {
 
@@ -29,9 +31,7 @@ protected:
         game.start();
         game.waitForHome();
     }
-    void damageDictionary(int letters) {
-        std::ofstream(backend::BackEnd::getLocalDictionaryPath("en", letters)) << "rubbish";
-    }
+    void damageDictionary(int letters) { std::ofstream(game.dictionaryFile(letters)) << "rubbish"; }
     bool showsPage(int page) { return game.shows(game.text(fmt::format("tsText{}", page))); }
 
     // Such as "moonwalk03.png". Empty while Drubbie is out of sight.
@@ -55,7 +55,7 @@ TEST_F(HomeTest, TheFirstPlayPressLeadsThroughTheTutorialToThatGame) {
     startAsNewPlayer();
     game.tap("btn_6.png");
     ASSERT_TRUE(game.waitForScene<TutorialScreen>());
-    game.tap(game.text("tsGetStartedBtn"));
+    game.tapText("tsGetStartedBtn");
     ASSERT_TRUE(game.waitForScene<GameScreen>());
     EXPECT_EQ(game.backEnd().getLetters(), 6);
 
@@ -69,7 +69,7 @@ TEST_F(HomeTest, TheFirstChallengePressLeadsThroughTheTutorialToTheLobby) {
     startAsNewPlayer();
     game.tap(challengeButton);
     ASSERT_TRUE(game.waitForScene<TutorialScreen>());
-    game.tap(game.text("tsGetStartedBtn"));
+    game.tapText("tsGetStartedBtn");
     ASSERT_TRUE(game.waitForScene<MultiplayerScreen>());
 
     game.settle();
@@ -115,8 +115,8 @@ TEST_F(HomeTest, ADamagedOrMissingDictionaryIsReportedAndTheOthersStillPlay) {
         game.tap("btn_5.png");
         game.wait(1);
         ASSERT_TRUE(game.running<HomeScreen>());
-        EXPECT_TRUE(game.shows(game.text("hsNoDictionary")));
-        tapBeside(game);
+        EXPECT_TRUE(game.showsText("hsNoDictionary"));
+        game.tapBeside();
         EXPECT_FALSE(game.shows("panel_GuessedWords.png"));
     }
     EXPECT_FALSE(game.getEngine().hasEnded());
@@ -129,22 +129,22 @@ TEST_F(HomeTest, TheTutorialReportsADamagedDictionaryAndOffersAWayOut) {
     damageDictionary(4);
     game.tap("btn_4.png");
     ASSERT_TRUE(game.waitForScene<TutorialScreen>());
-    game.tap(game.text("tsGetStartedBtn"));
-    EXPECT_TRUE(game.shows(game.text("hsNoDictionary")));
+    game.tapText("tsGetStartedBtn");
+    EXPECT_TRUE(game.showsText("hsNoDictionary"));
 
-    tapBeside(game);
-    flick(game, 0.8f, 0.2f);
+    game.tapBeside();
+    game.flick(0.8f, 0.2f);
     game.wait(0.6f);
     EXPECT_TRUE(showsPage(2));
-    game.tap(game.text("tsGetStartedBtn"));
-    game.tap(game.text("tsHomeBtn"));
+    game.tapText("tsGetStartedBtn");
+    game.tapText("tsHomeBtn");
     EXPECT_TRUE(game.waitForScene<HomeScreen>());
 }
 
 TEST_F(HomeTest, FlicksTurnTheTutorialsPagesBetweenTheFirstAndTheLast) {
     game.startSignedIn();
-    openSettings(game);
-    game.tap(game.text("ssReplayTourBtn"));
+    game.open(&SceneManager::replaceToSettings);
+    game.tapText("ssReplayTourBtn");
     ASSERT_TRUE(game.waitForScene<TutorialScreen>());
     const auto expectPage = [&](int page) {
         game.wait(0.6f);
@@ -152,17 +152,17 @@ TEST_F(HomeTest, FlicksTurnTheTutorialsPagesBetweenTheFirstAndTheLast) {
         ASSERT_THAT(game.find("bigDot.png"), SizeIs(1));
         EXPECT_NEAR(placeOf("bigDot.png").x, game.find("purple_dot.png").at(page - 1).box.centre().x, 1);
     };
-    flick(game, 0.2f, 0.8f);
+    game.flick(0.2f, 0.8f);
     game.drag(window(0.9f, 0.5f), window(0.1f, 0.5f), 0.6f);
     expectPage(1);
     for (int i = 0; i < 6; ++i) {
-        flick(game, 0.8f, 0.2f);
+        game.flick(0.8f, 0.2f);
     }
     expectPage(5);
-    flick(game, 0.2f, 0.8f);
+    game.flick(0.2f, 0.8f);
     expectPage(4);
 
-    game.tap(game.text("tsGetStartedBtn"));
+    game.tapText("tsGetStartedBtn");
     EXPECT_TRUE(game.waitForScene<SettingsScreen>());
     EXPECT_THAT(game.host.argumentsOf("logEvent"),
                 IsSupersetOf({"Enter the SettingsScreen", "Enter the TutorialScreen"}));
@@ -173,14 +173,13 @@ TEST_F(HomeTest, TheSideMenuShowsTheWordOfTheDayAndLocksTheButtons) {
     const std::string word = game.state().getRandomWord();
     ASSERT_NE(word, "");
     const Vec2 play = placeOf("btn_6.png");
-    game.tap(menuButton);
-    game.wait(0.4f);
+    game.toggleSideMenu();
     EXPECT_TRUE(game.shows(word));
     EXPECT_TRUE(game.shows(game.state().getRandomWordDefinition()));
     game.tapAt(play + Vec2{game.running<HomeScreen>()->getSideBoard().getWidthSideBoard(), 0});
     EXPECT_FALSE(stage().isChangingScene());
 
-    flick(game, 0.9f, 0.3f);
+    game.flick(0.9f, 0.3f);
     game.wait(0.4f);
     EXPECT_FALSE(game.shows(word));
     EXPECT_TRUE(game.waitUntil([&] { return !mascotPose().empty(); }, 2));
@@ -236,26 +235,25 @@ TEST_F(HomeTest, TheActWaitsBehindASideMenuThatWasSwipedOpenButNotBehindOneOpene
     };
     game.drag(window(0.3f, 0.7f), window(0.6f, 0.7f), 0.2f);
     EXPECT_FALSE(actBegins());
-    game.tap("btn_sidebar100x64.png");
-    game.wait(0.4f);
-    game.tap("btn_sidebar100x64.png");
+    game.toggleSideMenu();
+    game.tap(sideMenuButton);
     EXPECT_TRUE(actBegins());
 }
 
 TEST_F(HomeTest, ATouchPutsTheActOffOrEndsItButNotWhileTheStageOpens) {
     startAtHome();
     game.wait(9);
-    tapBeside(game);
+    game.tapBeside();
     game.wait(9);
     EXPECT_FALSE(stageIsOpen());
 
     ASSERT_TRUE(game.waitUntil([&] { return stageIsOpen(); }, 2.2f));
-    tapBeside(game);
+    game.tapBeside();
     game.wait(3);
     EXPECT_TRUE(stageIsOpen());
 
-    tapBeside(game);
-    tapBeside(game);
+    game.tapBeside();
+    game.tapBeside();
     game.wait(0.8f);
     EXPECT_NEAR(placeOf("btn_4.png").y, 0.38f * windowHeight(), 1);
     EXPECT_EQ(mascotPose(), "");

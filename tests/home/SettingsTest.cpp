@@ -1,10 +1,12 @@
-#include "HomeFixture.h"
-
 #include "Home/CreditsScreen.h"
 #include "Home/SettingsScreen.h"
+#include "home/HomeSteps.h"
 
 using namespace engine;
-using namespace testing;
+using namespace support;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -14,7 +16,7 @@ protected:
 
     void restart() {
         game.startSignedIn();
-        openSettings(game);
+        game.open(&SceneManager::replaceToSettings);
         game.network.sent.clear();
     }
     void slide(std::size_t slider, float fraction) {
@@ -22,19 +24,18 @@ protected:
         game.drag(bar.centre(), bar.at(fraction, 0.5f));
     }
     void chooseLanguage(const std::string& nameKey) {
-        game.tap(game.text("ssLanguageBtn"));
-        game.tap(game.text(nameKey));
+        game.tapText("ssLanguageBtn");
+        game.tapText(nameKey);
     }
     bool menuOpens() {
-        game.tap(menuButton);
-        game.wait(0.4f);
+        game.toggleSideMenu();
         return game.shows("settings_btn.png");
     }
     void expectUnlocked() {
-        EXPECT_FALSE(game.shows(game.text("hsLoadDictionary")));
-        game.tap(game.text("ssLanguageBtn"));
+        EXPECT_FALSE(game.showsText("hsLoadDictionary"));
+        game.tapText("ssLanguageBtn");
         EXPECT_TRUE(game.shows("mark.png"));
-        tapBeside(game);
+        game.tapBeside();
         EXPECT_TRUE(menuOpens());
     }
 };
@@ -56,12 +57,11 @@ TEST_F(SettingsTest, ANewLanguageIsStoredAndHoldsThePlayerUntilItsListsHaveCome)
     chooseLanguage("cLangEN");
     EXPECT_TRUE(game.shows("mark.png"));
     game.network.holding = true;
-    game.tap(game.text("cLangRU"));
-    EXPECT_TRUE(game.shows(game.text("hsLoadDictionary")));
+    game.tapText("cLangRU");
+    EXPECT_TRUE(game.showsText("hsLoadDictionary"));
     EXPECT_FALSE(menuOpens());
 
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_EQ(game.network.count("get_dictionary"), 4);
     EXPECT_THAT(game.network.last("get_dictionary"), HasSubstr(R"("ru")"));
     expectUnlocked();
@@ -76,23 +76,22 @@ TEST_F(SettingsTest, ANewLanguageIsStoredAndHoldsThePlayerUntilItsListsHaveCome)
 TEST_F(SettingsTest, AChangeThatStopsLeavesANoticeAndAnUnlockedScreen) {
     game.setOffline(true);
     chooseLanguage("cLangRU");
-    EXPECT_TRUE(game.shows(game.text("ssNoInternet")));
+    EXPECT_TRUE(game.showsText("ssNoInternet"));
 
     game.setOffline(false);
     game.network.failNext("get_dictionary");
     chooseLanguage("cLangDA");
-    EXPECT_FALSE(game.shows(game.text("ssNoInternet")));
+    EXPECT_FALSE(game.showsText("ssNoInternet"));
     game.settle();
     ASSERT_TRUE(game.showsServerError());
-    tapBeside(game);
+    game.tapBeside();
     EXPECT_TRUE(game.showsPart(game.text("ssFailure")));
     expectUnlocked();
 }
 
 TEST_F(SettingsTest, SocialLoginsShowTheirNamesAndOneLogoutEndsBoth) {
     const std::string logOut = game.text("ssLogout");
-    game.tap("Facebook.png");
-    game.settle();
+    game.choose("Facebook.png");
     EXPECT_FALSE(game.shows(logOut));
 
     game.host.facebook = {{.id = "11", .name = "Alice Archer"}, {}};
@@ -105,7 +104,7 @@ TEST_F(SettingsTest, SocialLoginsShowTheirNamesAndOneLogoutEndsBoth) {
     EXPECT_TRUE(game.shows("Alice Archer") && game.shows("alice_tweets") && game.shows(logOut));
     EXPECT_EQ(game.backEnd().GetCurrentUser()->twitterId, 22U);
 
-    openSettings(game);
+    game.open(&SceneManager::replaceToSettings);
     game.tap(logOut);
     EXPECT_THAT(game.find(game.text("ssLogin")), SizeIs(2));
     EXPECT_FALSE(game.shows(logOut));
@@ -117,21 +116,19 @@ TEST_F(SettingsTest, SocialLoginsShowTheirNamesAndOneLogoutEndsBoth) {
 TEST_F(SettingsTest, ALinkConfirmedAfterTheLogoutDoesNotBringTheLogoutButtonBack) {
     game.host.facebook = {{.id = "11", .name = "Alice Archer"}, {}};
     game.host.twitter = {{.id = "22", .name = "alice_tweets"}, {}};
-    game.tap("Facebook.png");
-    game.settle();
+    game.choose("Facebook.png");
     game.network.holding = true;
     game.tap("Twitter.png");
     ASSERT_TRUE(game.waitFor("alice_tweets"));
-    game.tap(game.text("ssLogout"));
-    game.network.holding = false;
-    game.settle();
-    EXPECT_FALSE(game.shows(game.text("ssLogout")));
+    game.tapText("ssLogout");
+    game.releaseReplies();
+    EXPECT_FALSE(game.showsText("ssLogout"));
 }
 
 TEST_F(SettingsTest, RatingNeedsAConnection) {
-    game.tap(game.text("ssRateBtn"));
+    game.tapText("ssRateBtn");
     game.setOffline(true);
-    game.tap(game.text("ssRateBtn"));
+    game.tapText("ssRateBtn");
     EXPECT_EQ(game.host.count("rateApplication"), 1);
     EXPECT_TRUE(game.showsServerError());
 }
@@ -139,7 +136,7 @@ TEST_F(SettingsTest, RatingNeedsAConnection) {
 TEST_F(SettingsTest, TheCreditsHaveTheirOwnTuneAndScrollToTheirLastLine) {
     game.state().playBackgroundMusic(BackgroundMusic::Home);
     const std::string homeTune = game.getAudio().music;
-    game.tap(game.text("ssCreditsBtn"));
+    game.tapText("ssCreditsBtn");
     ASSERT_TRUE(game.waitForScene<CreditsScreen>());
     EXPECT_NE(game.getAudio().music, homeTune);
 

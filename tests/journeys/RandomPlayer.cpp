@@ -42,8 +42,8 @@ void RandomPlayer::makeMove() {
 
 void RandomPlayer::quitGame() {
     tapIfUsable("btn_quit.png");
-    if (game.shows(game.text("gsQuitYes"))) {
-        game.tap(game.text("gsQuitYes"));
+    if (game.showsText("gsQuitYes")) {
+        game.tapText("gsQuitYes");
     }
 }
 
@@ -117,7 +117,7 @@ bool RandomPlayer::findWayHome() {
     for (int move = 0; move < mostMoves; ++move) {
         // A splash that has no dictionaries asks for this.
         if (game.getEngine().hasEnded() || game.showsPart("restart the game") ||
-            (game.running<HomeScreen>() && game.shows(game.text("ssNoInternet")))) {
+            (game.running<HomeScreen>() && game.showsText("ssNoInternet"))) {
             game.host.openedFromPush = false;
             game.start();
         }
@@ -127,13 +127,13 @@ bool RandomPlayer::findWayHome() {
         }
         if (game.showsServerError() || chance(15)) {
             // A tap beside a popup closes it.
-            game.tapAt({1, 1});
+            game.tapBeside();
         } else if (game.running<GameScreen>()) {
             quitGame();
         } else if (chance(25)) {
             game.drag(windowSize().at(0.9f, 0.5f), windowSize().at(0.1f, 0.5f), 0.2f);
         } else if (!tapIfUsable("SBhome_btn.png") && !tapIfUsable("btn_back.png") &&
-                   !tapIfUsable("btn_quit.png") && !tapIfUsable("btn_sidebar100x64.png")) {
+                   !tapIfUsable("btn_quit.png") && !tapIfUsable(sideMenuButton)) {
             tapControl();
         }
     }

@@ -1,7 +1,6 @@
-#include "MatchSteps.h"
-
 #include "Match/FriendsScreen.h"
 #include "Match/MultiplayerScreen.h"
+#include "match/MatchSteps.h"
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -52,8 +51,8 @@ protected:
         facebookPlayer(game.server, "Dee", 13);
         game.startSignedIn();
         openLobby(game);
-        press(game, "btnNewChallenge.png");
-        press(game, "msSocialGameBtn");
+        game.choose("btnNewChallenge.png");
+        game.choose("msSocialGameBtn");
     }
 
     PictureServer pictures;
@@ -63,7 +62,7 @@ protected:
 };
 
 TEST_F(FriendsTest, ListsSearchesAndChallengesTheFriendsWhoPlay) {
-    press(game, "btn_facebook.png");
+    game.choose("btn_facebook.png");
     ASSERT_TRUE(game.running<FriendsScreen>());
     EXPECT_EQ(game.find("1000 stones").size(), 3u);
     EXPECT_EQ(game.find("def_avatar.png").size(), 2u);
@@ -74,20 +73,19 @@ TEST_F(FriendsTest, ListsSearchesAndChallengesTheFriendsWhoPlay) {
     game.type("oB");
     EXPECT_TRUE(game.shows("BOB STONE") && game.shows("CY ROBBINS") && !game.shows("DEE"));
     game.type(" s");
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     EXPECT_TRUE(game.shows("Ready to take on\nBob Stone ?") && game.shows(bobsPicture));
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     EXPECT_EQ(game.server.number("SELECT receiver_id FROM rooms WHERE is_friendly"), bob.id);
 }
 
 TEST_F(FriendsTest, AnAvatarThatComesLateGoesNowhereAndHoldsNothingUp) {
-    press(game, "btn_facebook.png");
+    game.choose("btn_facebook.png");
     game.network.holding = true;
     game.tap("Find a friend");
     game.type("e");
     game.type("e");
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_TRUE(game.shows("DEE") && !game.shows(bobsPicture));
 
     game.network.holding = true;
@@ -97,28 +95,27 @@ TEST_F(FriendsTest, AnAvatarThatComesLateGoesNowhereAndHoldsNothingUp) {
     EXPECT_TRUE(game.shows("Ready to take on\nBob Stone ?"));
     game.tap("btn_back.png");
     game.wait(1);
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_TRUE(game.running<MultiplayerScreen>());
 }
 
 TEST_F(FriendsTest, ASecondNetworkAddsItsFriendsAndALoginThatIsGivenUpLosesNone) {
-    press(game, "btn_facebook.png");
-    press(game, "Twitter.png");
+    game.choose("btn_facebook.png");
+    game.choose("Twitter.png");
     EXPECT_TRUE(game.shows("DEE"));
 
     bob.send("link_by_tw", R"("tw_id":21,"tw_email":"","tw_avatar":"")");
     game.host.twitter = {{"20", "@alice"}, {{"21", "@bob", ""}}};
-    press(game, "Twitter.png");
+    game.choose("Twitter.png");
     EXPECT_TRUE(game.shows("@BOB") && game.shows("@alice"));
     EXPECT_EQ(game.find("btn_Play1.png").size(), 4u);
 }
 
 TEST_F(FriendsTest, SaysSoWhenNoFriendPlays) {
     game.host.twitter = {{"20", "@alice"}, {{"21", "@bob", ""}}};
-    press(game, "btn_twitter.png");
-    EXPECT_TRUE(game.shows(game.text("fsHaventFriends")));
-    press(game, "btn_back.png");
+    game.choose("btn_twitter.png");
+    EXPECT_TRUE(game.showsText("fsHaventFriends"));
+    game.choose("btn_back.png");
     EXPECT_TRUE(game.running<MultiplayerScreen>());
 }
 

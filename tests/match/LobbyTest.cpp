@@ -1,13 +1,13 @@
-#include "MatchSteps.h"
-
 #include "Core/EntryPoints.h"
 #include "Match/MultiplayerScreen.h"
 #include "Match/MultiplayerSettingsScreen.h"
+#include "match/MatchSteps.h"
 
 #include <gmock/gmock.h>
 
 using namespace support;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -30,10 +30,10 @@ TEST_F(LobbyTest, FindsAPlayerByNicknameOrAddressAndSaysWhenThereIsNone) {
          {std::pair{"Nobody", "msNoUserText"}, {"nobody@example.org", "msNoEmailText"}}) {
         openLobby(game);
         searchFor(game, typed);
-        EXPECT_TRUE(game.shows(game.text(notice))) << typed;
-        press(game, "btnNewChallenge.png");
-        press(game, "longLabel.png");
-        EXPECT_FALSE(game.shows(game.text(notice)) || game.shows(game.text("msRapidGameBtn")));
+        EXPECT_TRUE(game.showsText(notice)) << typed;
+        game.choose("btnNewChallenge.png");
+        game.choose("longLabel.png");
+        EXPECT_FALSE(game.showsText(notice) || game.showsText("msRapidGameBtn"));
     }
     for (const char* typed : {"Bob", "Bob@example.org"}) {
         openLobby(game);
@@ -45,11 +45,11 @@ TEST_F(LobbyTest, FindsAPlayerByNicknameOrAddressAndSaysWhenThereIsNone) {
 TEST_F(LobbyTest, AChallengeThatWasGivenUpLeavesNothingToTheNext) {
     openLobby(game);
     searchFor(game, "Bob");
-    press(game, "btn_back.png");
-    press(game, "btnNewChallenge.png");
-    press(game, "msRapidGameBtn");
+    game.choose("btn_back.png");
+    game.choose("btnNewChallenge.png");
+    game.choose("msRapidGameBtn");
     drawOpponent(game);
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     EXPECT_THAT(game.network.last("create_multiplayer_game"), HasSubstr(R"("friend":0)"));
 }
 
@@ -62,11 +62,11 @@ TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
     openLobby(game);
     EXPECT_TRUE(hasStones(game, 700));
 
-    press(game, "btn_X.png");
-    EXPECT_FALSE(game.shows(game.text("msPlayAgainBtn")));
+    game.choose("btn_X.png");
+    EXPECT_FALSE(game.showsText("msPlayAgainBtn"));
     EXPECT_TRUE(hasStones(game, 800));
-    press(game, "btn_X.png");
-    EXPECT_FALSE(game.shows(game.text("msAcceptBtn")));
+    game.choose("btn_X.png");
+    EXPECT_FALSE(game.showsText("msAcceptBtn"));
     EXPECT_EQ(bob.stones(), 1000);
 
     bob.closeRoom(declined, false);
@@ -87,14 +87,14 @@ TEST_F(LobbyTest, ScrollingStoppingTheListOrSwipingPressesNoRowsButton) {
         game.drag(middleOf(picture), middleOf(picture) + engine::Vec2{0, 300});
         game.wait(2);
     }
-    EXPECT_FALSE(game.shows(game.text("msInvites")));
+    EXPECT_FALSE(game.showsText("msInvites"));
 
     game.drag(window(0.3f, 0.5f), window(0.3f, 0.4f), 0.1f);
     game.tapAt(middleOf("btn_X.png"));
 
     game.drag(middleOf("btn_Waiting.png"), middleOf("btn_Waiting.png") + engine::Vec2{180, 0}, 0.1f);
     game.settle();
-    EXPECT_THAT(game.network.actions(), testing::IsEmpty());
+    EXPECT_THAT(game.network.actions(), IsEmpty());
 }
 
 TEST_F(LobbyTest, TakesOneRowActionAtATimeEvenWhileTheListIsBeingFetched) {
@@ -102,7 +102,7 @@ TEST_F(LobbyTest, TakesOneRowActionAtATimeEvenWhileTheListIsBeingFetched) {
     openLobby(game);
     game.network.holding = true;
     cppReceivePush("Drubo7", "News");
-    game.tap(game.text("msAcceptBtn"));
+    game.tapText("msAcceptBtn");
     game.tap("btn_X.png");
     game.network.holding = false;
     EXPECT_TRUE(game.waitForScene<MultiplayerSettingsScreen>());
@@ -113,22 +113,22 @@ TEST_F(LobbyTest, StaysUsableAfterAFailureAndOpensNoRoomOfAnUnknownLength) {
     const int cancelled = inviteFromBob();
     openLobby(game);
     bob.closeRoom(cancelled, false);
-    press(game, "msAcceptBtn");
-    dismissError(game);
+    game.choose("msAcceptBtn");
+    game.dismissError();
     EXPECT_FALSE(game.shows("Bob"));
 
     inviteFromBob();
     openLobby(game);
     game.network.failNext("close_multiplayer_game");
-    press(game, "btn_X.png");
-    dismissError(game);
+    game.choose("btn_X.png");
+    game.dismissError();
     for (const char* room : {R"({"letters":8,"stage":2})", R"({"letters":3,"stage":15})"}) {
         game.network.answerNext("get_roominfo", room);
-        press(game, "msAcceptBtn");
-        dismissError(game);
+        game.choose("msAcceptBtn");
+        game.dismissError();
         ASSERT_TRUE(game.running<MultiplayerScreen>());
     }
-    press(game, "msAcceptBtn");
+    game.choose("msAcceptBtn");
     EXPECT_TRUE(game.running<MultiplayerSettingsScreen>());
 }
 
@@ -147,7 +147,7 @@ TEST_F(LobbyTest, ShowsTheFirstOfferOfEachRoomThatHasAnOpponent) {
     EXPECT_TRUE(game.shows("Both") && game.shows("Idle") && !game.shows("Gone"));
     EXPECT_EQ(game.find(game.text("msPlayTurnBtn")).size(), 1u);
     EXPECT_EQ(game.find("btn_X.png").size(), 1u);
-    EXPECT_FALSE(game.shows(game.text("msSkipBtn")));
+    EXPECT_FALSE(game.showsText("msSkipBtn"));
 }
 
 TEST_F(LobbyTest, TheSideMenuIgnoresASwipeDuringARowActionAndItsButtonChangesTheMusic) {
@@ -162,11 +162,10 @@ TEST_F(LobbyTest, TheSideMenuIgnoresASwipeDuringARowActionAndItsButtonChangesThe
     game.network.holding = true;
     game.tap("btn_X.png");
     EXPECT_FALSE(swipeOpensMenu());
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_TRUE(swipeOpensMenu());
     EXPECT_EQ(game.getAudio().music, lobbyMusic);
-    press(game, "btn_sidebar100x64.png");
+    game.choose(sideMenuButton);
     EXPECT_NE(game.getAudio().music, lobbyMusic);
 }
 
@@ -186,11 +185,10 @@ TEST_F(LobbyTest, FillsAfterAStartFromAPushMessage) {
     game.start();
     game.wait(1);
     ASSERT_TRUE(game.running<MultiplayerScreen>());
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_TRUE(hasStones(game, 1000));
     EXPECT_EQ(game.find("5").size(), 2u) << "skips and hints";
-    press(game, "msAcceptBtn");
+    game.choose("msAcceptBtn");
     EXPECT_TRUE(game.shows("English"));
 }
 

@@ -1,6 +1,5 @@
-#include "MatchSteps.h"
-
 #include "Widgets/Layout.h"
+#include "match/MatchSteps.h"
 #include "support/Gallery.h"
 
 using namespace support;
@@ -48,18 +47,18 @@ TEST_P(MatchGallery, TheLobbyAndItsPopups) {
     game.drag(window(0.3f, 0.05f), window(0.3f, 0.65f));
     game.wait(0.5f);
     shoot("lobby-end");
-    press(game, "btnNewChallenge.png");
+    game.choose("btnNewChallenge.png");
     shoot("lobby-new-challenge");
-    press(game, "msSocialGameBtn");
+    game.choose("msSocialGameBtn");
     shoot("lobby-login");
-    press(game, "btn_close.png");
+    game.choose("btn_close.png");
     game.network.failNext("find_user");
     searchFor(game, "nobody@example.org");
-    dismissError(game);
+    game.dismissError();
     shoot("lobby-search");
-    press(game, "msStartBtn");
+    game.choose("msStartBtn");
     shoot("lobby-no-address");
-    press(game, "longLabel.png");
+    game.choose("longLabel.png");
     searchFor(game, "Nobody");
     shoot("lobby-no-nickname");
 }
@@ -67,49 +66,48 @@ TEST_P(MatchGallery, TheLobbyAndItsPopups) {
 TEST_P(MatchGallery, TheSetUp) {
     setServerStones(game, 500);
     openLobby(game);
-    press(game, "btnNewChallenge.png");
-    press(game, "msRapidGameBtn");
+    game.choose("btnNewChallenge.png");
+    game.choose("msRapidGameBtn");
     shoot("set-up-search");
-    press(game, "7letters.png");
+    game.choose("7letters.png");
     shoot("set-up-no-stones");
-    press(game, "btn_close.png");
-    press(game, "longLabel.png");
+    game.choose("btn_close.png");
+    game.choose("longLabel.png");
     shoot("set-up-languages");
-    game.tapAt({10, 10});
+    game.tapBeside();
     drawOpponent(game);
     shoot("set-up-summary");
 
     game.state().match = {.challengeState = 7, .round = 2, .opponent = longName};
     game.scenes().replaceToMultiplayerSettings({}, {"pt", 6, {1, 0, 0}, true});
     game.settle();
-    press(game, "btn_Play1.png");
+    game.choose("btn_Play1.png");
     shoot("set-up-replay");
     game.network.answerNext("start_multiplayer_game", R"({"rejected":1})");
-    press(game, "btn_Play1.png");
+    game.choose("btn_Play1.png");
     shoot("set-up-rejected");
 }
 
 TEST_P(MatchGallery, BetweenRounds) {
     openBetweenRounds({7, false}, {2, 0, 0}, "Bob");
     shoot("rounds-replay");
-    press(game, "btn_return.png");
+    game.choose("btn_return.png");
     shoot("rounds-replay-panel");
     openBetweenRounds({10, true}, {1, 2, 0}, longName);
     game.network.failNext("get_dictionary");
-    press(game, "btn_goNext.png");
-    dismissError(game);
+    game.choose("btn_goNext.png");
+    game.dismissError();
     shoot("rounds-next");
     openBetweenRounds({16, true}, {1, 2, 2}, longName);
     shoot("rounds-lost");
     openBetweenRounds({15, true}, {1, 2, 1}, "Bob");
     shoot("rounds-won");
-    press(game, "btn_share.png");
+    game.choose("btn_share.png");
     shoot("rounds-sharing");
 }
 
 TEST_P(MatchGallery, TheFriends) {
-    game.scenes().replaceToFriends({});
-    game.settle();
+    game.open(&SceneManager::replaceToFriends);
     shoot("friends-none");
 
     facebookPlayer(game.server, "Max", 12);
@@ -118,8 +116,7 @@ TEST_P(MatchGallery, TheFriends) {
                           {{"11", "Bob Stone", "http://pictures/bob"}, {"12", longName, ""}}};
     game.state().loginFacebook();
     game.settle();
-    game.scenes().replaceToFriends({});
-    game.settle();
+    game.open(&SceneManager::replaceToFriends);
     shoot("friends");
 }
 

@@ -1,4 +1,4 @@
-#include "MatchSteps.h"
+#include "match/MatchSteps.h"
 
 #include "Match/MatchProgressionScreen.h"
 #include "Widgets/InfoBar.h"
@@ -9,25 +9,19 @@
 namespace support {
 
 void openLobby(GameDriver& game) {
-    game.scenes().replaceToMultiplayer();
-    game.settle();
-}
-
-void press(GameDriver& game, const std::string& keyOrPicture) {
-    game.tap(keyOrPicture.ends_with(".png") ? keyOrPicture : game.text(keyOrPicture));
-    game.settle();
+    game.open(&SceneManager::replaceToMultiplayer);
 }
 
 void searchFor(GameDriver& game, const std::string& typed) {
-    press(game, "btnNewChallenge.png");
-    press(game, "msEmailGameBtn");
+    game.choose("btnNewChallenge.png");
+    game.choose("msEmailGameBtn");
     game.tap("white_label.png");
     game.type(typed);
-    press(game, "msStartBtn");
+    game.choose("msStartBtn");
 }
 
 void drawOpponent(GameDriver& game) {
-    press(game, "btn_searchOpponent.png");
+    game.choose("btn_searchOpponent.png");
     ASSERT_TRUE(game.waitFor("btn_Play1.png"));
 }
 
@@ -35,24 +29,19 @@ std::vector<std::string> playRound(GameDriver& game, int wordCount) {
     const std::vector<std::string> words = findWords(game, wordCount);
     quitGame(game);
     game.settle();
-    press(game, "yellowBtn.png");
+    game.choose("yellowBtn.png");
     EXPECT_TRUE(game.running<MatchProgressionScreen>());
     return words;
 }
 
-void dismissError(GameDriver& game) {
-    EXPECT_TRUE(game.showsServerError());
-    game.tapAt({10, 10});
-    game.settle();
-}
-
 void setServerStones(GameDriver& game, int stones) {
-    game.server.sql(fmt::format("UPDATE players SET stones = {} WHERE id = {}", stones, game.playerId()));
+    backend::Balances balances = game.serverBalances();
+    balances.stones = stones;
+    game.setServerBalances(balances);
 }
 
 testing::AssertionResult hasStones(GameDriver& game, int stones) {
-    const auto onServer =
-        game.server.number(fmt::format("SELECT stones FROM players WHERE id = {}", game.playerId()));
+    const int onServer = game.serverBalances().stones;
     const int inGame = game.state().balances.stones;
     bool barAgrees = true;
     for (const Driver::Shown& plate : game.find("yellowOval.png")) {

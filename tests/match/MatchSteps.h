@@ -9,15 +9,12 @@
 namespace support {
 
 void openLobby(GameDriver& game);
-// Taps the button with the text of this key, or with this picture.
-void press(GameDriver& game, const std::string& keyOrPicture);
 // From the lobby: types into the search popup and starts the search.
 void searchFor(GameDriver& game, const std::string& typed);
 // From the set-up: has an opponent drawn, and waits for the summary.
 void drawOpponent(GameDriver& game);
 // From the play screen to the screen between rounds. Returns the words that were found.
 std::vector<std::string> playRound(GameDriver& game, int wordCount);
-void dismissError(GameDriver& game);
 
 // Changes the balance behind the game's back.
 void setServerStones(GameDriver& game, int stones);

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
+
 namespace {
 
 // The values for the stages from 1 to 14.
@@ -62,7 +64,7 @@ TEST(FriendMatchingTest, FollowsTheReplyAndTakesOnlyWholeNumbersAsIds) {
     for (const UserInfo& person : matchFriends(users, onFacebook, {{"5", "@bea"}})) {
         found.push_back(person.name + std::to_string(person.userId));
     }
-    EXPECT_THAT(found, testing::ElementsAre("Cy1", "Bea4", "@bea4"));
+    EXPECT_THAT(found, ElementsAre("Cy1", "Bea4", "@bea4"));
 }
 
 } // namespace

@@ -1,13 +1,15 @@
-#include "MatchSteps.h"
-
 #include "Match/MultiplayerScreen.h"
 #include "Play/GameScreen.h"
+#include "match/MatchSteps.h"
 #include "services/Files.h"
 #include "support/PlayByTouch.h"
 
 #include <gmock/gmock.h>
 
 using namespace support;
+using testing::AnyOf;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -45,22 +47,22 @@ protected:
 TEST_F(TurnTest, ALengthOrAStartThatIsTooDearChangesNothing) {
     setServerStones(game, 99);
     challengeBob();
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     EXPECT_TRUE(game.showsPart("4-letter challenge"));
     EXPECT_TRUE(hasStones(game, 99));
 
     setServerStones(game, 200);
     challengeBob();
-    press(game, "5letters.png");
-    press(game, "7letters.png");
+    game.choose("5letters.png");
+    game.choose("7letters.png");
     EXPECT_TRUE(game.showsPart("7-letter challenge"));
-    press(game, "btn_close.png");
-    press(game, "mssPlayBtn");
+    game.choose("btn_close.png");
+    game.choose("mssPlayBtn");
     EXPECT_THAT(game.network.last("create_multiplayer_game"), HasSubstr(R"("letters":5)"));
     EXPECT_TRUE(hasStones(game, 0));
 
     playRound(game, 1);
-    press(game, "btn_return.png");
+    game.choose("btn_return.png");
     EXPECT_FALSE(game.shows("btn_Play1.png"));
 }
 
@@ -74,16 +76,16 @@ TEST_F(TurnTest, AReplayIsPaidOnceHoweverOftenItIsPressed) {
         game.network.holding = false;
         EXPECT_TRUE(game.waitForScene<GameScreen>());
     };
-    press(game, "msPlayAgainBtn");
-    press(game, "mssPlayBtn");
-    press(game, "btn_close.png");
+    game.choose("msPlayAgainBtn");
+    game.choose("mssPlayBtn");
+    game.choose("btn_close.png");
     EXPECT_TRUE(hasStones(game, 900));
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     confirmThrice();
     EXPECT_TRUE(hasStones(game, 880));
 
     openBetweenRounds(room, {3, true});
-    press(game, "btn_return.png");
+    game.choose("btn_return.png");
     confirmThrice();
     EXPECT_TRUE(hasStones(game, 860));
 }
@@ -92,12 +94,12 @@ TEST_F(TurnTest, AFailedStartCostsNothingAndCanBeTriedAgainInTheSameRoom) {
     challengeBob();
     for (const char* action : {"create_multiplayer_game", "start_multiplayer_game"}) {
         game.network.failNext(action);
-        press(game, "mssPlayBtn");
-        dismissError(game);
+        game.choose("mssPlayBtn");
+        game.dismissError();
         EXPECT_TRUE(hasStones(game, 1000)) << action;
     }
-    press(game, "6letters.png");
-    press(game, "mssPlayBtn");
+    game.choose("6letters.png");
+    game.choose("mssPlayBtn");
     EXPECT_TRUE(game.running<GameScreen>());
     EXPECT_TRUE(hasStones(game, 900));
     EXPECT_EQ(game.server.sql("SELECT letters, is_friendly FROM rooms"), (TestServer::Table{{"4", "1"}}));
@@ -107,14 +109,14 @@ TEST_F(TurnTest, ARejectedStartIsExplainedAndLeavesTheServersBalance) {
     const int room = playFirstRound();
     openBetweenRounds(room, {2, true});
     bob.startTurn(room, 4);
-    press(game, "btn_return.png");
-    press(game, "mpsPlayBtn");
-    EXPECT_TRUE(game.shows(game.text("mssRejected")));
+    game.choose("btn_return.png");
+    game.choose("mpsPlayBtn");
+    EXPECT_TRUE(game.showsText("mssRejected"));
     EXPECT_TRUE(hasStones(game, 900));
 
     challengeBob();
     setServerStones(game, 40);
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     EXPECT_TRUE(hasStones(game, 40));
 }
 
@@ -124,31 +126,30 @@ TEST_F(TurnTest, LeavingDuringAStartLeavesTheServersBalance) {
     game.tap("btn_Play1.png");
     game.tap("btn_back.png");
     ASSERT_TRUE(game.waitForScene<MultiplayerScreen>());
-    game.network.holding = false;
-    game.settle();
-    EXPECT_TRUE(game.shows(game.text("msPlayTurnBtn")));
+    game.releaseReplies();
+    EXPECT_TRUE(game.showsText("msPlayTurnBtn"));
     EXPECT_TRUE(hasStones(game, 1000));
 }
 
 TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
     challengeBob();
-    press(game, "longLabel.png");
+    game.choose("longLabel.png");
     game.tap("Russian");
     game.network.failNext("get_dictionary");
-    press(game, "mssPlayBtn");
-    dismissError(game);
-    EXPECT_TRUE(game.shows(game.text("mssNoInternet")));
+    game.choose("mssPlayBtn");
+    game.dismissError();
+    EXPECT_TRUE(game.showsText("mssNoInternet"));
 
     ASSERT_TRUE(engine::replaceFile(backend::BackEnd::getLocalDictionaryPath("ru", 4), "damaged"));
-    press(game, "mssPlayBtn");
-    dismissError(game);
+    game.choose("mssPlayBtn");
+    game.dismissError();
     EXPECT_TRUE(hasStones(game, 1000));
 
     game.network.holding = true;
     game.tap("btn_Play1.png");
     EXPECT_TRUE(game.shows("Downloading a vocabulary on 4 letters..."));
     game.network.holding = false;
-    EXPECT_THAT(solutions(game).at(0), testing::AnyOf("КРОТ", "КОРТ", "ЗИМА", "ЛУНА"));
+    EXPECT_THAT(solutions(game).at(0), AnyOf("КРОТ", "КОРТ", "ЗИМА", "ЛУНА"));
     EXPECT_TRUE(hasStones(game, 900));
 }
 
@@ -161,24 +162,24 @@ TEST_F(TurnTest, AGameThatWasNeverUploadedDoesNotChangeTheWordsOfARound) {
         held.setPlayed();
     }
     challengeBob();
-    press(game, "mssPlayBtn");
+    game.choose("mssPlayBtn");
     const std::vector<std::string> offered = solutions(game);
 
     ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());
     backend::D7Dictionary& opponents = *game.backEnd().getCurrentDictionary();
     opponents.setSeed(game.state().match.seed);
-    EXPECT_THAT(offered, testing::Contains(opponents.getWordByWordId(opponents.nextWordBySeed())->text));
+    EXPECT_THAT(offered, Contains(opponents.getWordByWordId(opponents.nextWordBySeed())->text));
 }
 
 TEST_F(TurnTest, TheRandomSearchRunsOnceAndCanBeRepeatedAfterAFailure) {
     openLobby(game);
-    press(game, "btnNewChallenge.png");
-    press(game, "msRapidGameBtn");
-    press(game, "6letters.png");
+    game.choose("btnNewChallenge.png");
+    game.choose("msRapidGameBtn");
+    game.choose("6letters.png");
     game.network.failNext("get_random_player");
-    press(game, "mssSearchOppBtn");
-    dismissError(game);
-    EXPECT_TRUE(game.shows(game.text("mssInvitation1")));
+    game.choose("mssSearchOppBtn");
+    game.dismissError();
+    EXPECT_TRUE(game.showsText("mssInvitation1"));
 
     game.tap("btn_searchOpponent.png");
     game.tap("btn_searchOpponent.png");
@@ -220,10 +221,10 @@ TEST_F(TurnTest, SharesTheOutcomeOrHowTheMatchStands) {
     for (const auto& [stage, rounds, verb] : cases) {
         openBetweenRounds(1, stage, rounds);
         game.host.calls.clear();
-        press(game, "btn_share.png");
-        press(game, "btn_facebook.png");
+        game.choose("btn_share.png");
+        game.choose("btn_facebook.png");
         EXPECT_THAT(game.host.argumentsOf("shareFacebook"),
-                    testing::ElementsAre("I " + verb + " Bob playing Drubo7! Anyone wants to challenge me?"));
+                    ElementsAre("I " + verb + " Bob playing Drubo7! Anyone wants to challenge me?"));
     }
 }
 

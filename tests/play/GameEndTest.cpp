@@ -6,10 +6,11 @@
 using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
-class GameEnd : public testing::Test {
+class GameEndTest : public testing::Test {
 protected:
     void confirmQuitting() {
         game.use("quit");
@@ -35,24 +36,24 @@ protected:
     Player game{withWords({"FISH: An animal with gills."})};
 };
 
-class SingleGameEnd : public GameEnd {
+class SingleGameEndTest : public GameEndTest {
 protected:
-    SingleGameEnd() { game.startGame(); }
+    SingleGameEndTest() { game.startGame(); }
 };
 
-TEST_F(SingleGameEnd, OfflineNothingIsSentAndTheStonesAreStillPaid) {
+TEST_F(SingleGameEndTest, OfflineNothingIsSentAndTheStonesAreStillPaid) {
     const int stones = game.state().balances.stones;
     findWords(game, 5);
     game.setOffline(true);
     game.network.sent.clear();
     confirmQuitting();
     expectTheResultToStay();
-    EXPECT_THAT(game.network.actions(), testing::IsEmpty());
+    EXPECT_THAT(game.network.actions(), IsEmpty());
     EXPECT_EQ(game.state().balances.stones, stones + 10);
     EXPECT_EQ(game.state().achievements.badgeAmount, 0);
 }
 
-TEST_F(SingleGameEnd, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
+TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
     game.network.failNext("send_game");
     confirmQuitting();
     game.wait(0.2f);
@@ -60,19 +61,19 @@ TEST_F(SingleGameEnd, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
     expectTheResultToStay();
 }
 
-TEST_F(SingleGameEnd, SoDoesAnUnreadableAnswerToTheStations) {
+TEST_F(SingleGameEndTest, SoDoesAnUnreadableAnswerToTheStations) {
     game.network.replaceNextReply("send_achievements", "{}");
     confirmQuitting();
     expectTheResultToStay();
 }
 
-TEST_F(SingleGameEnd, SoDoesAServerThatHasGone) {
+TEST_F(SingleGameEndTest, SoDoesAServerThatHasGone) {
     game.network.cut = true;
     confirmQuitting();
     expectTheResultToStay();
 }
 
-TEST_F(SingleGameEnd, SoDoesAResendThatHangs) {
+TEST_F(SingleGameEndTest, SoDoesAResendThatHangs) {
     game.network.cut = true;
     confirmQuitting();
     ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
@@ -82,14 +83,14 @@ TEST_F(SingleGameEnd, SoDoesAResendThatHangs) {
     EXPECT_TRUE(game.backEnd().isBusy());
 }
 
-TEST_F(SingleGameEnd, SoDoesARefusedUpload) {
+TEST_F(SingleGameEndTest, SoDoesARefusedUpload) {
     game.network.holding = true;
     ASSERT_TRUE(game.backEnd().getRandomWord());
     confirmQuitting();
     expectTheResultToStay();
 }
 
-TEST_F(SingleGameEnd, AStationFiresOnceUntilItsRewardIsCollected) {
+TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
     findWords(game, 2);
     confirmQuitting();
     game.wait(0.2f);
@@ -109,7 +110,7 @@ TEST_F(SingleGameEnd, AStationFiresOnceUntilItsRewardIsCollected) {
     EXPECT_TRUE(game.waitForScene<HomeScreen>());
 }
 
-TEST_F(SingleGameEnd, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneStone) {
+TEST_F(SingleGameEndTest, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneStone) {
     const int stones = game.serverBalances().stones;
     finishWithASlowServer();
     game.tap("btn_find.png");
@@ -118,7 +119,7 @@ TEST_F(SingleGameEnd, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneStone)
     for (int look = 1; look <= 2; ++look) {
         ASSERT_TRUE(game.waitFor("An animal with gills."));
         EXPECT_EQ(game.network.count("get_definition"), look);
-        game.tapAt({10, 10});
+        game.tapBeside();
         EXPECT_FALSE(game.shows("An animal with gills."));
         game.tap("btn_find.png");
     }
@@ -126,16 +127,14 @@ TEST_F(SingleGameEnd, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneStone)
     EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
-TEST_F(SingleGameEnd, TheDefinitionButtonWorksAgainAfterARefusal) {
+TEST_F(SingleGameEndTest, TheDefinitionButtonWorksAgainAfterARefusal) {
     quitGame(game);
     game.settle();
     game.network.holding = true;
     game.backEnd().logOut();
     game.host.hasNetwork = false;
-    game.network.holding = false;
-    game.settle();
-    game.tap("btn_find.png");
-    game.settle();
+    game.releaseReplies();
+    game.choose("btn_find.png");
     ASSERT_EQ(game.network.count("send_bonuses"), 0);
 
     game.host.hasNetwork = true;
@@ -147,9 +146,9 @@ TEST_F(SingleGameEnd, TheDefinitionButtonWorksAgainAfterARefusal) {
 }
 
 // The player has begun the first round of a match against Bob.
-class RoundEnd : public GameEnd {
+class RoundEndTest : public GameEndTest {
 protected:
-    RoundEnd() {
+    RoundEndTest() {
         TestPlayer self = TestPlayer::signedIn(game.server.port(), game.host.player);
         MatchState& match = game.state().match;
         match.multiplayer = true;
@@ -157,7 +156,7 @@ protected:
         match.round = 1;
         match.roomId = self.createRoom(TestPlayer::signedIn(game.server.port(), "Bob").id);
         match.seed = self.startTurn(match.roomId, 1).number("seed");
-        game.own(3, 3, 3);
+        game.ownAids(3, 3, 3);
         game.startGame();
         game.network.sent.clear();
     }
@@ -171,15 +170,14 @@ protected:
     }
 };
 
-TEST_F(RoundEnd, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
+TEST_F(RoundEndTest, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
     game.use("solve");
     findWords(game, 4);
     finishWithASlowServer();
     EXPECT_FALSE(game.shows("btn_share.png"));
     game.tap("Continue");
     game.wait(1);
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_THAT(game.network.actions(), ElementsAre("send_achievements", "get_roominfo",
                                                     "send_multiplayer_game", "send_achievements"));
     EXPECT_EQ(game.server.sql("SELECT score, is_round FROM games"), (TestServer::Table{{"80", "1"}}));
@@ -189,7 +187,7 @@ TEST_F(RoundEnd, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
-TEST_F(RoundEnd, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
+TEST_F(RoundEndTest, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
     game.use("quit");
     game.tap("No");
     game.wait(5.5f);
@@ -198,7 +196,7 @@ TEST_F(RoundEnd, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
     EXPECT_EQ(game.server.number("SELECT seconds FROM games"), 7);
 }
 
-TEST_F(RoundEnd, TheUploadWaitsForAnEarlierRequest) {
+TEST_F(RoundEndTest, TheUploadWaitsForAnEarlierRequest) {
     game.network.holding = true;
     ASSERT_TRUE(game.backEnd().getRandomWord());
     quitGame(game);
@@ -207,13 +205,13 @@ TEST_F(RoundEnd, TheUploadWaitsForAnEarlierRequest) {
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
-TEST_F(RoundEnd, ARejectedRoundLeadsHome) {
+TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {
     game.network.answerNext("send_multiplayer_game", R"({"rejected":true,"stage":2})");
     confirmQuitting();
     expectContinueToLeadTo<HomeScreen>();
 }
 
-TEST_F(RoundEnd, ContinueComesBackAfterAReplyOfNoUse) {
+TEST_F(RoundEndTest, ContinueComesBackAfterAReplyOfNoUse) {
     game.network.replaceNextReply("send_multiplayer_game",
                                   R"({"action":"send_multiplayer_game","errors":[]})");
     confirmQuitting();

@@ -7,6 +7,8 @@ using namespace support;
 using backend::Word;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -20,9 +22,9 @@ struct WholeGameCase {
     std::string music;
 };
 
-class WholeGame : public testing::TestWithParam<WholeGameCase> {
+class WholeGameTest : public testing::TestWithParam<WholeGameCase> {
 protected:
-    WholeGame() : game({.language = GetParam().language}) {}
+    WholeGameTest() : game({.language = GetParam().language}) {}
 
     std::string solution() { return solutions(game).at(0); }
     std::string firstLetter() { return Word::splitString(solution()).front(); }
@@ -45,7 +47,7 @@ protected:
         game.wait(0.5f);
         score += worth * 5 * (letters - 2);
         EXPECT_TRUE(game.showsScore(score)) << score;
-        EXPECT_TRUE(game.shows(game.text("gsCongrat")));
+        EXPECT_TRUE(game.showsText("gsCongrat"));
         EXPECT_EQ(game.aidsShown(), aids);
     }
 
@@ -90,11 +92,11 @@ protected:
 
     void lookUpAWordAndShare() {
         game.tap("btn_dictionary.png");
-        EXPECT_TRUE(game.shows(game.text("gosGuessedWords")));
+        EXPECT_TRUE(game.showsText("gosGuessedWords"));
         game.tap("btn_dictionary.png", 1);
         EXPECT_TRUE(game.waitFor("definition_popup.png"));
-        game.tapAt({10, 10});
-        game.tapAt({10, 10});
+        game.tapBeside();
+        game.tapBeside();
 
         game.state().loadTwitterDataToAWS({"42", "Alice", "", ""});
         game.tap("btn_share.png");
@@ -108,8 +110,8 @@ protected:
     int score = 0;
 };
 
-TEST_P(WholeGame, TheScreensAgreeWithTheServer) {
-    game.own(3, 3, 3);
+TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
+    game.ownAids(3, 3, 3);
     const int stonesBefore = game.serverBalances().stones;
     game.startGame(letters);
     EXPECT_THAT(game.getAudio().music, HasSubstr(GetParam().music));
@@ -135,21 +137,21 @@ TEST_P(WholeGame, TheScreensAgreeWithTheServer) {
     EXPECT_EQ(game.serverBalances(), (backend::Balances{stonesBefore + stonesFor(score), 5, 2, 2}));
     EXPECT_EQ(game.state().balances, game.serverBalances());
     EXPECT_THAT(game.server.sql("SELECT name FROM achievements WHERE stage = 1"),
-                testing::IsSupersetOf(TestServer::Table{
+                IsSupersetOf(TestServer::Table{
                     {"guess_x_in_45"}, {"guess_word_x"}, {"guess_x_word_in_game"}, {"unlock_all_lvl"}}));
     EXPECT_EQ(game.state().achievements.badgeAmount,
               game.server.number("SELECT count(*) FROM achievements WHERE stage = 1"));
     lookUpAWordAndShare();
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLength, WholeGame,
+INSTANTIATE_TEST_SUITE_P(EachLength, WholeGameTest,
                          testing::Values(WholeGameCase{4, "en", "samba"}, WholeGameCase{5, "ru", "valzer"},
                                          WholeGameCase{6, "en", "reggae"}, WholeGameCase{7, "en", "rock"}),
                          [](const auto& info) {
                              return info.param.language + std::to_string(info.param.letters);
                          });
 
-TEST(GameScreen, NothingActsDuringTheStartCountdown) {
+TEST(GameScreenTest, NothingActsDuringTheStartCountdown) {
     Player game(withWords({"FISH"}));
     game.startGame();
     game.wait(2.8f);
@@ -160,10 +162,10 @@ TEST(GameScreen, NothingActsDuringTheStartCountdown) {
     game.wait(0.1f);
     EXPECT_EQ(game.secondsShown(), 30);
     EXPECT_EQ(rowText(game), "");
-    EXPECT_THAT(game.getAudio().effects, testing::IsEmpty());
+    EXPECT_THAT(game.getAudio().effects, IsEmpty());
 }
 
-TEST(GameScreen, AnyAnagramScoresAndTheClockWaitsForTheNextWord) {
+TEST(GameScreenTest, AnyAnagramScoresAndTheClockWaitsForTheNextWord) {
     Player game(withWords({"STOP", "POTS"}));
     game.startGame();
     waitForTurn(game);
@@ -184,7 +186,7 @@ TEST(GameScreen, AnyAnagramScoresAndTheClockWaitsForTheNextWord) {
     EXPECT_THAT(std::vector(texts.end() - 4, texts.end()), ElementsAre("POTS", "7\"", "STOP", "3\""));
 }
 
-TEST(GameScreen, ATremblingTapBetweenTwoLettersPlacesOneAndASwipeBoth) {
+TEST(GameScreenTest, ATremblingTapBetweenTwoLettersPlacesOneAndASwipeBoth) {
     for (const auto& [stray, placed] : {std::pair{14.0f, 1u}, {16.0f, 2u}}) {
         Player game(withWords({"GARDEN"}));
         game.startGame(6);
@@ -201,7 +203,7 @@ TEST(GameScreen, ATremblingTapBetweenTwoLettersPlacesOneAndASwipeBoth) {
     }
 }
 
-TEST(GameScreen, AHintFollowsThePlayersAnagramAndThatIsTheLostWord) {
+TEST(GameScreenTest, AHintFollowsThePlayersAnagramAndThatIsTheLostWord) {
     for (const std::string word : {"STOP", "POTS"}) {
         Player game(withWords({"STOP", "POTS"}));
         game.startGame();
@@ -215,9 +217,9 @@ TEST(GameScreen, AHintFollowsThePlayersAnagramAndThatIsTheLostWord) {
     }
 }
 
-TEST(GameScreen, TheLastAidAlsoClicksAndAnEmptyStockOnlyClicks) {
+TEST(GameScreenTest, TheLastAidAlsoClicksAndAnEmptyStockOnlyClicks) {
     Player game(withWords({"FISH"}));
-    game.own(0, 1, 0);
+    game.ownAids(0, 1, 0);
     game.startGame();
     for (const char* aid : {"hint", "hint", "skip", "solve"}) {
         game.use(aid);
@@ -230,7 +232,7 @@ TEST(GameScreen, TheLastAidAlsoClicksAndAnEmptyStockOnlyClicks) {
     EXPECT_THAT(game.aidsShown(), ElementsAre(0, 0, 0));
 }
 
-TEST(GameScreen, OnlyTheFirstQuitPopupStopsTheClock) {
+TEST(GameScreenTest, OnlyTheFirstQuitPopupStopsTheClock) {
     Player game(withWords({"FISH"}));
     game.startGame();
     const engine::Vec2 topLetter = highest(freeLetters(game));
@@ -251,7 +253,7 @@ TEST(GameScreen, OnlyTheFirstQuitPopupStopsTheClock) {
     EXPECT_EQ(game.server.number("SELECT seconds FROM games"), 30);
 }
 
-TEST(GameScreen, ARowFilledJustBeforeTheQuitPopupIsJudgedWhenItCloses) {
+TEST(GameScreenTest, ARowFilledJustBeforeTheQuitPopupIsJudgedWhenItCloses) {
     Player game(withWords({"FISH"}));
     game.startGame();
     spell(game, "FIS");
@@ -263,7 +265,7 @@ TEST(GameScreen, ARowFilledJustBeforeTheQuitPopupIsJudgedWhenItCloses) {
     EXPECT_TRUE(game.showsScore(10));
 }
 
-TEST(GameScreen, TheClockWarnsOnceAndCutsOffALateWord) {
+TEST(GameScreenTest, TheClockWarnsOnceAndCutsOffALateWord) {
     Player game(withWords({"FISH"}));
     game.startGame();
     waitForTurn(game);
@@ -282,15 +284,13 @@ TEST(GameScreen, TheClockWarnsOnceAndCutsOffALateWord) {
     EXPECT_EQ(game.getAudio().music, "");
 }
 
-TEST(GameScreen, TimeInTheBackgroundIsOnlyEverTakenAway) {
+TEST(GameScreenTest, TimeInTheBackgroundIsOnlyEverTakenAway) {
     constexpr std::time_t newYear = 1'767'225'600;
     Player game;
     game.startGame(5);
     waitForTurn(game);
     const auto stayAway = [&](std::time_t seconds) {
-        game.minimise();
-        game.advanceClock(seconds);
-        game.restore();
+        game.spendInBackground(seconds);
         game.step();
     };
     game.advanceClock(newYear - 10 - engine::services().clock());
@@ -302,7 +302,7 @@ TEST(GameScreen, TimeInTheBackgroundIsOnlyEverTakenAway) {
     EXPECT_TRUE(game.waitForScene<GameOverScreen>(2));
 }
 
-TEST(GameScreen, ATouchWhoseReleaseIsLostEndsWithTheNextOne) {
+TEST(GameScreenTest, ATouchWhoseReleaseIsLostEndsWithTheNextOne) {
     Player game(withWords({"FISH"}));
     game.startGame();
     spell(game, "FIS");
@@ -312,7 +312,7 @@ TEST(GameScreen, ATouchWhoseReleaseIsLostEndsWithTheNextOne) {
     EXPECT_TRUE(game.showsScore(10));
 }
 
-TEST(GameScreen, ANewGameStartsWhileARequestIsOutAndIgnoresItsReply) {
+TEST(GameScreenTest, ANewGameStartsWhileARequestIsOutAndIgnoresItsReply) {
     Player game;
     game.startGame();
     game.use("quit");
@@ -329,9 +329,9 @@ TEST(GameScreen, ANewGameStartsWhileARequestIsOutAndIgnoresItsReply) {
     EXPECT_TRUE(game.showsScore(20));
 }
 
-TEST(GameScreen, ASeedGivesBothPlayersTheSameWordsHoweverTheyPlay) {
+TEST(GameScreenTest, ASeedGivesBothPlayersTheSameWordsHoweverTheyPlay) {
     const auto wordsSeenBy = [](Player game, bool skipping) {
-        game.own(9, 0, 0);
+        game.ownAids(9, 0, 0);
         game.state().match.multiplayer = true;
         game.state().match.seed = 4711;
         game.startGame();
@@ -345,7 +345,7 @@ TEST(GameScreen, ASeedGivesBothPlayersTheSameWordsHoweverTheyPlay) {
     EXPECT_EQ(wordsSeenBy(Player({.seed = 1}), false), wordsSeenBy(Player({.seed = 2}), true));
 }
 
-TEST(GameScreen, ARoundStillHasWordsWhenEarlierGamesHaveUsedThemAll) {
+TEST(GameScreenTest, ARoundStillHasWordsWhenEarlierGamesHaveUsedThemAll) {
     Player game(withWords({"FISH"}));
     game.startGame();
     game.state().match.multiplayer = true;

@@ -6,17 +6,11 @@ using namespace support;
 
 namespace {
 
-class PlayGallery : public GalleryTest {
-protected:
-    void startGame(int letters) {
-        game.state().currentDictionary = letters;
-        ASSERT_TRUE(game.scenes().replaceToGame({}, game.state().getLanguagesPrefix(), letters));
-    }
-};
+class PlayGallery : public GalleryTest {};
 
 TEST_P(PlayGallery, AGameAndItsResult) {
     game.startSignedIn();
-    startGame(7);
+    game.startGame(7);
     game.wait(2.3f);
     shoot("play-countdown");
     waitForTurn(game);
@@ -37,7 +31,7 @@ TEST_P(PlayGallery, AGameAndItsResult) {
 
     game.tap("btn_quit.png");
     shoot("play-quit");
-    game.tap(game.text("gsQuitYes"));
+    game.tapText("gsQuitYes");
     game.wait(0.25f);
     shoot("play-curtain");
     ASSERT_TRUE(game.waitForScene<GameOverScreen>());
@@ -49,8 +43,7 @@ TEST_P(PlayGallery, AGameAndItsResult) {
     game.tap("btn_close.png");
     game.tap("btn_dictionary.png");
     shoot("result-words");
-    game.tap("btn_dictionary.png");
-    game.settle();
+    game.choose("btn_dictionary.png");
     shoot("result-definition");
 }
 

@@ -17,18 +17,8 @@ class Player : public GameDriver {
 public:
     explicit Player(const GameSettings& settings = {}) : GameDriver(settings) { startSignedIn(); }
 
-    // Gives the player these aids, here and on the server.
-    void own(int skips, int hints, int solves) {
-        server.sql(
-            fmt::format("UPDATE players SET skips = {}, hints = {}, solves = {}", skips, hints, solves));
-        state().balances = serverBalances();
-    }
-
-    void startGame(int letters = 4) {
-        state().currentDictionary = letters;
-        ASSERT_TRUE(scenes().replaceToGame({}, state().getLanguagesPrefix(), letters));
-        step();
-    }
+    // Gives the player these aids, and leaves the stones.
+    void ownAids(int skips, int hints, int solves) { own({serverBalances().stones, skips, hints, solves}); }
 
     // Presses a button of the bottom bar as soon as the game allows.
     void use(const std::string& button) {
@@ -61,15 +51,6 @@ public:
     int timesHeard(const std::string& name) {
         return std::ranges::count_if(getAudio().effects,
                                      [&](const std::string& file) { return file.find(name) != file.npos; });
-    }
-
-    backend::Balances serverBalances() {
-        const auto row =
-            server
-                .sql(
-                    fmt::format("SELECT stones, skips, hints, solves FROM players WHERE id = {}", playerId()))
-                .at(0);
-        return {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3])};
     }
 };
 

@@ -19,9 +19,9 @@ int occurrences(const std::string& text, const std::string& part) {
 }
 
 // Hammers on the play screen without waiting for anything, and now and then stops to see that all is well.
-class RandomTapper : public testing::TestWithParam<int> {
+class RandomTapperTest : public testing::TestWithParam<int> {
 protected:
-    RandomTapper() : game({.seed = static_cast<std::uint64_t>(GetParam())}), random(GetParam()) {}
+    RandomTapperTest() : game({.seed = static_cast<std::uint64_t>(GetParam())}), random(GetParam()) {}
 
     bool popupIsOpen() { return game.running<GameScreen>()->getState() == GameScreen::State::QuitPopup; }
 
@@ -92,8 +92,8 @@ protected:
     const std::size_t logStart = Driver::getLog().size();
 };
 
-TEST_P(RandomTapper, NoWordScoresTwiceNoLetterIsLostAndInputComesBack) {
-    game.own(99, 99, 99);
+TEST_P(RandomTapperTest, NoWordScoresTwiceNoLetterIsLostAndInputComesBack) {
+    game.ownAids(99, 99, 99);
     game.startGame(4 + GetParam() % 4);
     waitForTurn(game);
     game.state().timer->addTime(1000);
@@ -117,6 +117,6 @@ TEST_P(RandomTapper, NoWordScoresTwiceNoLetterIsLostAndInputComesBack) {
     EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapper, testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest, testing::Range(0, 8));
 
 } // namespace

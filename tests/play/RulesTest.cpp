@@ -41,7 +41,7 @@ LetterRow arranged(LetterRow row, const std::vector<int>& order, unsigned emptyS
     return row;
 }
 
-TEST(LetterRow, ALetterTakesTheFirstGapAndOnlyOnce) {
+TEST(LetterRowTest, ALetterTakesTheFirstGapAndOnlyOnce) {
     LetterRow row = arranged({{"STOP"}, 0}, {3, 2, 1, 0}, 0b1010);
     EXPECT_EQ(row.place(3), std::nullopt);
     EXPECT_EQ(row.place(0), 1);
@@ -49,7 +49,7 @@ TEST(LetterRow, ALetterTakesTheFirstGapAndOnlyOnce) {
     EXPECT_EQ(row.placedFromRight(), (std::vector{1, 0, 3}));
 }
 
-TEST(LetterRow, AHintKeepsAsMuchOfTheRowAsBeginsAWord) {
+TEST(LetterRowTest, AHintKeepsAsMuchOfTheRowAsBeginsAWord) {
     const struct {
         Group group;
         std::vector<int> order;
@@ -97,7 +97,7 @@ void expectHintsToFinish(LetterRow row, const Group& group) {
     EXPECT_FALSE(row.hint());
 }
 
-TEST(LetterRow, HintsFinishAWordFromEveryRowAndNeverMoveARightLetter) {
+TEST(LetterRowTest, HintsFinishAWordFromEveryRowAndNeverMoveARightLetter) {
     for (const Group& group : {Group{"STOP", "POTS", "POST", "SPOT"}, Group{"КАБАН", "БАНКА"}}) {
         const LetterRow empty(group, 1);
         std::vector<int> order(empty.getSize());
@@ -110,7 +110,7 @@ TEST(LetterRow, HintsFinishAWordFromEveryRowAndNeverMoveARightLetter) {
     }
 }
 
-TEST(Scoring, TheFifthWordPaysByHowTheStreakWent) {
+TEST(ScoringTest, TheFifthWordPaysByHowTheStreakWent) {
     using enum Reward::Kind;
     const struct {
         int letters, aids, wrongMoves;
@@ -138,7 +138,7 @@ TEST(Scoring, TheFifthWordPaysByHowTheStreakWent) {
     }
 }
 
-TEST(Scoring, SixtyPointsOverAHundredEarnTenMoreStones) {
+TEST(ScoringTest, SixtyPointsOverAHundredEarnTenMoreStones) {
     for (const auto& [score, stones] : {std::pair{0, 0}, {59, 0}, {60, 10}, {159, 10}, {160, 20}}) {
         EXPECT_EQ(stonesFor(score), stones) << score;
     }

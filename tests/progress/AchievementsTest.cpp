@@ -1,12 +1,13 @@
 #include "Progress/MetroLine.h"
 #include "Widgets/Layout.h"
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
 #include "support/PlayByTouch.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace support;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 namespace {
@@ -18,11 +19,8 @@ constexpr Station allAboard{AchievementLines::Explorer, 1};
 class AchievementsTest : public testing::Test {
 protected:
     Achievements& achievements() { return game.state().achievements; }
-    void open() { openScreen(game, &SceneManager::replaceToAchievements); }
+    void open() { game.open(&SceneManager::replaceToAchievements); }
     std::size_t badges() { return game.find("achievementBadge.png").size(); }
-    long long serverStones() {
-        return game.server.number("SELECT stones FROM players WHERE nickname = 'Alice'");
-    }
 
     // As the end of a game does.
     void reach(Station station, bool reported = true) {
@@ -52,7 +50,7 @@ protected:
         EXPECT_EQ(achievements().badgeAmount, 0);
         EXPECT_EQ(badges(), 0u);
         EXPECT_EQ(game.state().balances.stones, 1100);
-        EXPECT_EQ(serverStones(), 1100);
+        EXPECT_EQ(game.serverBalances().stones, 1100);
     }
 
     GameDriver game;
@@ -85,7 +83,7 @@ TEST_F(AchievementsTest, AStationReachedInAGameIsCollectedAndKeptOverARestart) {
     EXPECT_TRUE(game.showsPart("20%"));
     EXPECT_FALSE(game.shows("Collect"));
 
-    tapBeside(game);
+    game.tapBeside();
     game.tap("Statistics");
     EXPECT_TRUE(game.shows("10"));
     game.tap("plusBtnCherry.png", 0);
@@ -102,20 +100,20 @@ TEST_F(AchievementsTest, ARewardGoesOnWaitingUntilTheServerHasPaidIt) {
     game.settle();
     EXPECT_TRUE(game.showsServerError());
     expectWaiting(marathon);
-    tapBeside(game);
+    game.tapBeside();
 
     game.network.answerNext("approve_achievement", "{}");
     collect(marathon);
     game.settle();
     EXPECT_TRUE(game.showsServerError());
     expectWaiting(marathon);
-    tapBeside(game);
+    game.tapBeside();
 
     game.setOffline(true);
     collect(marathon);
     EXPECT_TRUE(game.showsServerError());
     expectWaiting(marathon);
-    tapBeside(game);
+    game.tapBeside();
 
     game.setOffline(false);
     game.tap("Collect");
@@ -130,7 +128,7 @@ TEST_F(AchievementsTest, AStageThatTheServerNeverHeardOfIsReportedAndThenPaid) {
     collect(allAboard);
     game.settle();
     expectWaiting(allAboard);
-    tapBeside(game);
+    game.tapBeside();
 
     collect(allAboard);
     expectPaidOnce(allAboard);
@@ -145,7 +143,7 @@ TEST_F(AchievementsTest, CollectingTwiceWhileTheServerIsSlowCountsOnce) {
     collect(marathon);
     collect(marathon);
     expectWaiting(marathon);
-    releaseReplies(game);
+    game.releaseReplies();
     expectPaidOnce(marathon);
     EXPECT_EQ(game.network.count("approve_achievement"), 1);
 }
@@ -158,7 +156,7 @@ TEST_F(AchievementsTest, ARewardPaidAfterTheScreenWasLeftIsNeitherLostNorPaidTwi
     collect(marathon);
     game.scenes().replaceToCredits({});
     game.step();
-    releaseReplies(game);
+    game.releaseReplies();
 
     open();
     collect(marathon);
@@ -183,7 +181,7 @@ TEST_F(AchievementsTest, ThePopupShowsTheStageAndACompleteStationOffersNothing) 
     for (const Driver::Shown& flag : game.find("flag.png")) {
         opacities.push_back(flag.node->getOpacity());
     }
-    EXPECT_THAT(opacities, testing::ElementsAre(255, 255, 125, 125, 125));
+    EXPECT_THAT(opacities, ElementsAre(255, 255, 125, 125, 125));
 
     raise(3);
     open();
@@ -199,8 +197,7 @@ TEST_F(AchievementsTest, WithoutAPlayerItReportsTheErrorAndWorksOnceThatIsClosed
     game.setOffline(true);
     game.startAtHome();
     open();
-    EXPECT_TRUE(game.showsServerError());
-    tapBeside(game);
+    game.dismissError();
     game.tap("Statistics");
     EXPECT_THAT(game.texts(), IsSupersetOf({"Total score", "0", "0\"", "0\"0"}));
 }
@@ -211,7 +208,7 @@ TEST(AchievementMapTest, TheLinesRunThroughTheStationsInWindowsOfEveryShape) {
         SCOPED_TRACE(fmt::format("{} x {}", frame.width, frame.height));
         GameDriver game({.frame = frame});
         game.startSignedIn();
-        openScreen(game, &SceneManager::replaceToAchievements);
+        game.open(&SceneManager::replaceToAchievements);
         const float tabsBottom = game.find("btnAchievementTab.png").at(0).box.y;
         std::vector<engine::Vec2> centres;
         for (const AchievementLines line : allAchievementLines) {

@@ -1,4 +1,5 @@
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
+#include "rules/Calendar.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -7,27 +8,15 @@
 
 using namespace support;
 using backend::Balances;
+using server::secondsPerDay;
 
 namespace {
-
-constexpr std::time_t secondsPerDay = 24 * 60 * 60;
 
 class BonusTest : public testing::Test {
 protected:
     BonusTest() {
         game.startSignedIn();
-        openScreen(game, &SceneManager::replaceToBonus);
-    }
-
-    void own(int stones) {
-        game.server.sql(
-            fmt::format("UPDATE players SET stones = {}, skips = 0, hints = 0, solves = 0", stones));
-        game.state().balances = {.stones = stones};
-    }
-
-    void press(const std::string& title) {
-        game.tap(title);
-        game.settle();
+        game.open(&SceneManager::replaceToBonus);
     }
 
     int countAids() {
@@ -44,7 +33,7 @@ protected:
             EXPECT_FALSE(game.showsPart(announcement));
             EXPECT_EQ(countAids(), 0);
             EXPECT_FALSE(game.state().isDaylyBonus());
-            tapBeside(game);
+            game.tapBeside();
         };
         game.network.failNext("send_bonuses");
         game.tap(title);
@@ -60,7 +49,7 @@ protected:
         expectOnlyAnError();
         game.settle();
         game.network.cut = false;
-        tapBeside(game);
+        game.tapBeside();
     }
 
     GameDriver game;
@@ -73,12 +62,14 @@ TEST_F(BonusTest, EachPackIsSoldAtItsPriceAndNotForAStoneLess) {
     };
     for (const auto& [title, pack] : packs) {
         SCOPED_TRACE(title);
-        own(pack.stones - 1);
-        press(title);
+        game.own({.stones = pack.stones - 1});
+        game.tap(title);
+        game.settle();
         EXPECT_TRUE(game.showsPart("Not enough stones."));
 
-        own(pack.stones);
-        press(title);
+        game.own({.stones = pack.stones});
+        game.tap(title);
+        game.settle();
         EXPECT_TRUE(game.showsPart("You bought: " + title));
         EXPECT_FALSE(game.showsPart("Not enough stones."));
         EXPECT_EQ(game.state().balances, (Balances{0, pack.skips, pack.hints, pack.solves}));
@@ -89,7 +80,7 @@ TEST_F(BonusTest, EachPackIsSoldAtItsPriceAndNotForAStoneLess) {
 }
 
 TEST_F(BonusTest, APurchaseIsAnnouncedOnlyOnceTheServerHasConfirmedIt) {
-    own(3000);
+    game.own({.stones = 3000});
     pressInVain("10 skips", "You bought");
 
     game.network.holding = true;
@@ -97,18 +88,18 @@ TEST_F(BonusTest, APurchaseIsAnnouncedOnlyOnceTheServerHasConfirmedIt) {
     game.tap("10 hints");
     game.wait(0.5f);
     EXPECT_FALSE(game.showsPart("You bought"));
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_TRUE(game.showsPart("You bought: 10 skips"));
     EXPECT_EQ(game.state().balances, (Balances{.stones = 2000, .skips = 10}));
 }
 
 TEST_F(BonusTest, AnotherScreensReplyIsNotTakenForThePurchase) {
-    own(1000);
+    game.own({.stones = 1000});
     game.network.holding = true;
     game.backEnd().sendBonuses({});
     game.network.failNext("send_bonuses");
     game.tap("10 skips");
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_TRUE(game.showsServerError());
     EXPECT_FALSE(game.showsPart("You bought"));
 }
@@ -117,15 +108,15 @@ TEST_F(BonusTest, ThereIsOneGiftADayAndItIsTheOneAnnounced) {
     game.tap("Daily gift");
     std::set<std::string> kinds;
     for (int day = 1; day <= 10; ++day) {
-        own(0);
-        press("Open");
+        game.own({.stones = 0});
+        game.choose("bsSpecialBonus");
         const Balances owned = game.state().balances;
         const std::string kind = owned.skips > 0 ? "skip" : owned.hints > 0 ? "hint" : "solve";
         EXPECT_EQ(countAids(), 1);
         EXPECT_TRUE(game.showsPart("You got a free " + kind) && game.shows("btn_" + kind + ".png"));
         kinds.insert(kind);
 
-        press("Open");
+        game.choose("bsSpecialBonus");
         EXPECT_TRUE(game.showsPart("You already have"));
         EXPECT_EQ(game.network.count("send_bonuses"), day);
         game.advanceClock(secondsPerDay);
@@ -135,7 +126,7 @@ TEST_F(BonusTest, ThereIsOneGiftADayAndItIsTheOneAnnounced) {
 }
 
 TEST_F(BonusTest, TheGiftIsUsedUpExactlyWhenTheServerHasGrantedIt) {
-    own(0);
+    game.own({.stones = 0});
     game.tap("Daily gift");
     pressInVain("Open", "You got");
 
@@ -144,7 +135,7 @@ TEST_F(BonusTest, TheGiftIsUsedUpExactlyWhenTheServerHasGrantedIt) {
     game.scenes().replaceToCredits({});
     game.step();
     EXPECT_FALSE(game.state().isDaylyBonus());
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_TRUE(game.state().isDaylyBonus());
     EXPECT_EQ(countAids(), 1);
 }

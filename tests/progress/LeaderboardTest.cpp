@@ -1,11 +1,13 @@
 #include "Match/MultiplayerScreen.h"
 #include "Widgets/Layout.h"
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
+#include "rules/Calendar.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace support;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 namespace {
@@ -16,7 +18,7 @@ protected:
 
     void open(int players) {
         addRankedPlayers(game, players);
-        openScreen(game, &SceneManager::replaceToLeaderBoard);
+        game.open(&SceneManager::replaceToLeaderBoard);
     }
 
     static std::string row(int rank) { return fmt::format("Player {}\nplaying since 2024-05-15", rank); }
@@ -70,7 +72,7 @@ TEST_F(LeaderboardTest, AFullLastPageEndsAtItsLastPlayer) {
 
 TEST_F(LeaderboardTest, TheTabsRankThisWeekAndAllTime) {
     const std::time_t today = game.server.now();
-    game.server.setTime(today - 14 * 24 * 60 * 60);
+    game.server.setTime(today - 14 * server::secondsPerDay);
     game.server.addRankedPlayer("Veteran", 5000);
     game.server.setTime(today);
     uploadGame(game, 20, 30, {"STOP", "BOOK"});
@@ -100,7 +102,7 @@ TEST_F(LeaderboardTest, WhileAPageIsOnItsWayRowsAreIgnoredAndTheLastChoiceWins) 
     dragToEnd();
     game.tap(row(19));
     EXPECT_FALSE(game.shows("panel_leaderboard.png"));
-    releaseReplies(game);
+    game.releaseReplies();
     game.wait(2);
     EXPECT_TRUE(game.shows(row(21)));
     EXPECT_EQ(pagesAsked(), 2);
@@ -108,22 +110,21 @@ TEST_F(LeaderboardTest, WhileAPageIsOnItsWayRowsAreIgnoredAndTheLastChoiceWins) 
     game.network.holding = true;
     dragToEnd();
     game.tap("All time");
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_THAT(game.texts(), IsSupersetOf({row(1).c_str(), "1"}));
-    EXPECT_THAT(game.network.last("get_leaderboard"), testing::HasSubstr(R"("time_mode":"all")"));
+    EXPECT_THAT(game.network.last("get_leaderboard"), HasSubstr(R"("time_mode":"all")"));
 }
 
 TEST_F(LeaderboardTest, APageThatFailedIsAskedForAgainOnlyByThePlayer) {
     game.network.failNext("get_leaderboard");
     open(45);
-    EXPECT_TRUE(game.showsServerError());
-    tapBeside(game);
+    game.dismissError();
     game.tap("This week");
     game.settle();
 
     game.network.failNext("get_leaderboard");
     dragToEnd();
-    tapBeside(game);
+    game.tapBeside();
     game.wait(2);
     EXPECT_EQ(pagesAsked(), 3);
     dragToStart();
@@ -148,7 +149,7 @@ TEST_F(LeaderboardTest, APanelShowsOnlyItsOwnPlayerAndOneChartAtMost) {
     game.tap(row(1));
     game.tap("btn_ClosePanel.png");
     game.tap("btn_aqua.png");
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_THAT(game.texts(), IsSupersetOf({"22", "30", "4 words", "2 out of 2"}));
     EXPECT_FALSE(game.shows("1 out of 2"));
 
@@ -163,7 +164,7 @@ TEST_F(LeaderboardTest, APanelShowsOnlyItsOwnPlayerAndOneChartAtMost) {
     game.network.holding = true;
     game.tap(row(1));
     game.tap("btn_ClosePanel.png");
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_FALSE(game.showsPart(" out of "));
 }
 

@@ -1,5 +1,5 @@
 #include "Widgets/Layout.h"
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
 #include "support/Gallery.h"
 
 #include <fmt/core.h>
@@ -24,9 +24,9 @@ protected:
         uploadGame(game, 25, 41, {"KITCHEN"});
     }
 
-    void shootAfterTap(const Target& target, const std::string& name, std::optional<std::size_t> index = {}) {
-        game.tap(target, index);
-        game.settle();
+    void shootAfterTap(const std::string& keyOrPicture, const std::string& name,
+                       std::optional<std::size_t> index = {}) {
+        game.choose(keyOrPicture, index);
         game.wait(0.6f);
         shoot(name);
     }
@@ -41,31 +41,31 @@ TEST_P(ProgressGallery, TheMapAndItsStations) {
     achievements.setAchievementAccept({AchievementLines::SchoolTrip, 3}, false);
     achievements.setAchievementAccept({AchievementLines::Explorer, 1}, false);
     achievements.countWaitingRewards();
-    openScreen(game, &SceneManager::replaceToAchievements);
+    game.open(&SceneManager::replaceToAchievements);
     shoot("map");
     for (const Station station : allStations()) {
         tapStation(game, station);
         shoot(fmt::format("station-{}-{}", static_cast<int>(station.line), station.number));
-        tapBeside(game);
+        game.tapBeside();
     }
-    shootAfterTap("btn_sidebar100x64.png", "map-menu");
+    shootAfterTap(sideMenuButton, "map-menu");
 }
 
 TEST_P(ProgressGallery, TheStatistics) {
     playEveryLength();
-    openScreen(game, &SceneManager::replaceToAchievements);
-    shootAfterTap(game.text("asStatistic"), "statistics");
+    game.open(&SceneManager::replaceToAchievements);
+    shootAfterTap("asStatistic", "statistics");
     for (std::size_t list = 0; list < 4; ++list) {
         shootAfterTap("plusBtnCherry.png", fmt::format("statistics-list-{}", list), list);
         if (list == 0) {
             shootAfterTap("btn_dictionary.png", "statistics-definition", 0);
-            tapBeside(game);
+            game.tapBeside();
         }
-        tapBeside(game);
+        game.tapBeside();
     }
-    shootAfterTap(game.text("asChallengeTab"), "statistics-challenges");
-    shootAfterTap(game.text("asLastGameTab"), "statistics-last");
-    shootAfterTap(game.text("asBestGameTab"), "statistics-best");
+    shootAfterTap("asChallengeTab", "statistics-challenges");
+    shootAfterTap("asLastGameTab", "statistics-last");
+    shootAfterTap("asBestGameTab", "statistics-best");
 }
 
 TEST_P(ProgressGallery, TheLeaderboard) {
@@ -73,27 +73,27 @@ TEST_P(ProgressGallery, TheLeaderboard) {
     game.server.addRankedPlayer("Maximiliana", 1'234'567);
     game.server.addRankedPlayer("Боря", 980);
     addRankedPlayers(game, 3);
-    openScreen(game, &SceneManager::replaceToLeaderBoard);
+    game.open(&SceneManager::replaceToLeaderBoard);
     shoot("leaderboard");
-    shootAfterTap(game.text("lsAllTimeTab"), "leaderboard-all-time");
+    shootAfterTap("lsAllTimeTab", "leaderboard-all-time");
     shootAfterTap("btn_aqua.png", "leaderboard-player");
-    shootAfterTap(game.text("lsOtherTab"), "leaderboard-player-other");
+    shootAfterTap("lsOtherTab", "leaderboard-player-other");
 }
 
 TEST_P(ProgressGallery, TheBonuses) {
-    openScreen(game, &SceneManager::replaceToBonus);
-    shootAfterTap(game.text("bsBonus2"), "bonus-bought");
-    shootAfterTap(game.text("bsBonus6"), "bonus-too-dear");
+    game.open(&SceneManager::replaceToBonus);
+    shootAfterTap("bsBonus2", "bonus-bought");
+    shootAfterTap("bsBonus6", "bonus-too-dear");
     game.setOffline(true);
-    shootAfterTap(game.text("bsBonus1"), "bonus-offline");
-    tapBeside(game);
+    shootAfterTap("bsBonus1", "bonus-offline");
+    game.tapBeside();
     game.setOffline(false);
-    game.tap(game.text("bsSpecialTab"));
+    game.tapText("bsSpecialTab");
     shootAfterTap("longLabel.png", "bonus-gift");
     shootAfterTap("longLabel.png", "bonus-gift-taken");
     game.wait(3);
-    shootAfterTap(game.text("bsMessages"), "bonus-messages");
-    shootAfterTap("btn_sidebar100x64.png", "bonus-menu");
+    shootAfterTap("bsMessages", "bonus-messages");
+    shootAfterTap(sideMenuButton, "bonus-menu");
 }
 
 INSTANTIATE_GALLERY(ProgressGallery);

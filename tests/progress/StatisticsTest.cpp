@@ -1,5 +1,5 @@
 #include "Progress/GameFigures.h"
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@ protected:
     }
 
     void open() {
-        openScreen(game, &SceneManager::replaceToAchievements);
+        game.open(&SceneManager::replaceToAchievements);
         game.tap("Statistics");
     }
 
@@ -71,7 +71,7 @@ TEST_F(StatisticsTest, EachSubTabShowsItsOwnGames) {
     game.tap("plusBtnCherry.png", 1);
     EXPECT_THAT(game.texts(), IsSupersetOf({"MISSED WORDS", "TIGER"}));
     EXPECT_EQ(game.find("btn_dictionary.png").size(), 1u);
-    tapBeside(game);
+    game.tapBeside();
     game.tap("plusBtnCherry.png", 2);
     EXPECT_TRUE(game.shows("FRIENDS YOU BEAT"));
     EXPECT_FALSE(game.shows("btn_dictionary.png"));
@@ -84,7 +84,7 @@ TEST_F(StatisticsTest, FiguresThatComeLateFillTheOpenSubTab) {
     game.tap("Statistics");
     game.tap("Best game");
     EXPECT_THAT(figures(), ElementsAre("0", "0", "0\"", "0\"0"));
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_THAT(figures(), ElementsAre("30", "3", "70\"", "23\"20"));
 }
 
@@ -102,7 +102,7 @@ TEST_F(StatisticsTest, ASecondPressWhileADefinitionIsOnItsWayChangesNothing) {
     game.network.holding = true;
     game.tap("btn_dictionary.png", 0);
     game.tap("btn_dictionary.png", 1);
-    releaseReplies(game);
+    game.releaseReplies();
     EXPECT_EQ(game.network.count("get_definition"), 1);
     EXPECT_EQ(game.network.last("get_definition"),
               fmt::format(R"({{ "word_id":{} }})", game.server.wordId(firstWord)));
@@ -116,10 +116,8 @@ TEST_F(StatisticsTest, TheDefinitionButtonsWorkAgainAfterAFailure) {
     game.network.failNext("get_definition");
     for (const bool offline : {true, false}) {
         game.setOffline(offline);
-        game.tap("btn_dictionary.png");
-        game.settle();
-        EXPECT_TRUE(game.showsServerError());
-        tapBeside(game);
+        game.choose("btn_dictionary.png");
+        game.dismissError();
     }
     game.tap("btn_dictionary.png");
     EXPECT_TRUE(game.waitFor("A sour fruit."));

@@ -2,6 +2,7 @@
 
 #include "Core/EntryPoints.h"
 #include "Home/HomeScreen.h"
+#include "Widgets/Layout.h"
 #include "desktop/WindowedGame.h"
 
 #include <fmt/core.h>
@@ -134,6 +135,53 @@ void GameDriver::setOffline(bool offline) {
     network.cut = offline;
 }
 
+void GameDriver::releaseReplies() {
+    network.holding = false;
+    settle();
+}
+
+void GameDriver::spendInBackground(std::time_t seconds) {
+    minimise();
+    advanceClock(seconds);
+    restore();
+}
+
+void GameDriver::open(void (SceneManager::*replaceTo)(SceneManager::Slide)) {
+    (scenes().*replaceTo)({});
+    settle();
+}
+
+void GameDriver::startGame(int letters) {
+    state().currentDictionary = letters;
+    require(scenes().replaceToGame({}, state().getLanguagesPrefix(), letters), "the play screen");
+    step();
+}
+
+void GameDriver::choose(const std::string& keyOrPicture, std::optional<std::size_t> index) {
+    tap(keyOrPicture.ends_with(".png") ? keyOrPicture : text(keyOrPicture), index);
+    settle();
+}
+
+void GameDriver::tapBeside() {
+    tapAt({10, 10});
+}
+
+void GameDriver::dismissError() {
+    EXPECT_TRUE(showsServerError());
+    tapBeside();
+    settle();
+}
+
+void GameDriver::toggleSideMenu() {
+    tap(sideMenuButton);
+    wait(0.4f);
+}
+
+void GameDriver::flick(float fromX, float toX) {
+    getEngine();
+    drag(window(fromX, 0.6f), window(toX, 0.6f), 0.15f);
+}
+
 Singleton& GameDriver::state() {
     getEngine();
     return Singleton::getInstance();
@@ -162,6 +210,28 @@ bool GameDriver::showsServerError() {
 int GameDriver::playerId() {
     require(backEnd().isLogin(), "the sign-in");
     return backEnd().GetCurrentUser()->userId;
+}
+
+backend::Balances GameDriver::serverBalances() {
+    const std::string query =
+        fmt::format("SELECT stones, skips, hints, solves FROM players WHERE id = {}", playerId());
+    const std::vector<std::string> row = server.sql(query).at(0);
+    return {std::stoi(row[0]), std::stoi(row[1]), std::stoi(row[2]), std::stoi(row[3])};
+}
+
+void GameDriver::setServerBalances(const backend::Balances& balances) {
+    server.sql(
+        fmt::format("UPDATE players SET stones = {}, skips = {}, hints = {}, solves = {} WHERE id = {}",
+                    balances.stones, balances.skips, balances.hints, balances.solves, playerId()));
+}
+
+void GameDriver::own(const backend::Balances& balances) {
+    setServerBalances(balances);
+    state().balances = balances;
+}
+
+std::filesystem::path GameDriver::dictionaryFile(int letters) {
+    return backend::BackEnd::getLocalDictionaryPath(state().getLanguagesPrefix(), letters);
 }
 
 } // namespace support

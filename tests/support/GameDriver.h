@@ -10,6 +10,8 @@
 
 namespace support {
 
+inline constexpr auto sideMenuButton = "btn_sidebar100x64.png";
+
 // A few English and Russian words of every length, with anagrams and definitions among them.
 TestServer::Words smallWordLists();
 
@@ -56,6 +58,26 @@ public:
     void settle();
     // No network and no server, or both again.
     void setOffline(bool offline);
+    // Lets the replies through that the network was holding, and settles.
+    void releaseReplies();
+    void spendInBackground(std::time_t seconds);
+
+    // Short-cuts past the menus. The first settles, and the second makes one frame.
+    void open(void (SceneManager::*replaceTo)(SceneManager::Slide));
+    void startGame(int letters = backend::minLetters);
+
+    // Taps the text of this key.
+    void tapText(std::string_view key) { tap(text(key)); }
+    // Taps the text of this key, or this picture, and settles.
+    void choose(const std::string& keyOrPicture, std::optional<std::size_t> index = {});
+    // Closes the topmost popup by a tap on its backdrop.
+    void tapBeside();
+    // Expects the server-error popup, closes it and settles.
+    void dismissError();
+    // Presses the side menu's button, and waits until the menu has arrived.
+    void toggleSideMenu();
+    // Sideways, between two fractions of the window's width.
+    void flick(float fromX, float toX);
 
     // Each makes this game the current one.
     Singleton& state();
@@ -63,9 +85,17 @@ public:
     backend::BackEnd& backEnd();
     // In the system's language.
     std::string text(std::string_view key);
+    bool showsText(std::string_view key) { return shows(text(key)); }
     bool showsServerError();
     // The server's id of the player who is signed in.
     int playerId();
+    backend::Balances serverBalances();
+    // Behind the game's back.
+    void setServerBalances(const backend::Balances& balances);
+    // Here and on the server.
+    void own(const backend::Balances& balances);
+    // The file of that word length, in the stored language.
+    std::filesystem::path dictionaryFile(int letters);
 
 private:
     void install();

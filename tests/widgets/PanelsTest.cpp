@@ -10,6 +10,7 @@
 #include <climits>
 
 using namespace engine;
+using namespace support;
 using backend::SocialNetwork;
 using testing::ElementsAre;
 
@@ -27,7 +28,7 @@ protected:
         game.settle();
     }
 
-    support::GameDriver game;
+    GameDriver game;
     PlainScreen* screen;
 };
 

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 using namespace engine;
+using namespace support;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -22,16 +24,12 @@ protected:
         game.step();
     }
 
-    void removeDictionary(int letters) {
-        std::filesystem::remove(backend::BackEnd::getLocalDictionaryPath("en", letters));
-    }
-
     DictionaryLoader& addLoader(Screen& screen) {
         return *screen.add<DictionaryLoader>(
             screen, [this](Outcome outcome, const std::string&) { outcomes.push_back(outcome); });
     }
 
-    support::GameDriver game;
+    GameDriver game;
     std::vector<Outcome> outcomes;
 };
 
@@ -39,11 +37,11 @@ TEST_F(ScreenTest, OneErrorPopupShowsAtATimeAndKeepsItsTapFromTheScreen) {
     PlainScreen& screen = show<PlainScreen>(game);
     game.scenes().showAWSError();
     dismissAnError();
-    EXPECT_FALSE(game.shows(game.text("smAWSErrorText_1")));
+    EXPECT_FALSE(game.showsText("smAWSErrorText_1"));
     EXPECT_EQ(screen.taps, 0);
 
     game.scenes().showAWSError();
-    EXPECT_TRUE(game.shows(game.text("smAWSErrorText_1")));
+    EXPECT_TRUE(game.showsText("smAWSErrorText_1"));
 }
 
 TEST_F(ScreenTest, TheErrorPopupsButtonsStayOrQuit) {
@@ -73,14 +71,14 @@ TEST_F(ScreenTest, OnlyAScreenThatNeedsTheServerGoesHomeAfterAnErrorOffline) {
 TEST_F(ScreenTest, AnErrorAtHomeEndsTheAppOnlyWithoutAnyDictionary) {
     // The server client's selection is not what counts.
     game.backEnd().setLanguage("ru");
-    removeDictionary(7);
+    remove(game.dictionaryFile(7));
     show<PlainScreen>(game, AfterError::HomeOrQuit);
     dismissAnError();
     EXPECT_TRUE(game.running<HomeScreen>());
     EXPECT_FALSE(game.getEngine().hasEnded());
 
     for (const int letters : {4, 5, 6}) {
-        removeDictionary(letters);
+        remove(game.dictionaryFile(letters));
     }
     show<PlainScreen>(game, AfterError::HomeOrQuit);
     dismissAnError();
@@ -100,16 +98,15 @@ TEST_F(ScreenTest, HeldBackRequestsGoInOrderOnceTheScreenRunsAndTheClientIsFree)
     game.wait(0.5f);
     EXPECT_THAT(game.network.actions(), ElementsAre("get_random_word"));
 
-    game.network.holding = false;
-    game.settle();
+    game.releaseReplies();
     EXPECT_THAT(game.network.actions(), ElementsAre("get_random_word", "get_multiplayer_games"));
 }
 
 TEST_F(ScreenTest, TheLoaderWaitsForTheClientAndFetchesOnlyWhatIsMissing) {
     PlainScreen& screen = show<PlainScreen>(game);
     DictionaryLoader& loader = addLoader(screen);
-    removeDictionary(5);
-    removeDictionary(7);
+    remove(game.dictionaryFile(5));
+    remove(game.dictionaryFile(7));
     game.network.sent.clear();
     game.backEnd().getRandomWord();
     loader.start();
@@ -118,19 +115,19 @@ TEST_F(ScreenTest, TheLoaderWaitsForTheClientAndFetchesOnlyWhatIsMissing) {
     EXPECT_EQ(screen.taps, 0);
     for (const char* letters : {"5", "7"}) {
         game.settle();
-        EXPECT_TRUE(game.shows(game.text("hsLoadDictionary")));
-        EXPECT_THAT(game.network.last("get_dictionary"), testing::HasSubstr(letters));
+        EXPECT_TRUE(game.showsText("hsLoadDictionary"));
+        EXPECT_THAT(game.network.last("get_dictionary"), HasSubstr(letters));
         loader.onFinish(true, "");
     }
     EXPECT_EQ(game.network.count("get_dictionary"), 2);
     EXPECT_THAT(outcomes, ElementsAre(Outcome::Complete));
-    EXPECT_FALSE(game.shows(game.text("hsLoadDictionary")));
+    EXPECT_FALSE(game.showsText("hsLoadDictionary"));
 }
 
 TEST_F(ScreenTest, ALoaderThatCannotDownloadEndsOnceAndFreesTheScreen) {
     PlainScreen& screen = show<PlainScreen>(game);
     DictionaryLoader& loader = addLoader(screen);
-    removeDictionary(6);
+    remove(game.dictionaryFile(6));
     game.network.holding = true;
     loader.start();
     loader.onRequestFailed(backend::requests_enum::GetRandomWord);

@@ -6,22 +6,17 @@
 #include <random>
 
 using namespace engine;
+using namespace support;
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 namespace {
-
-constexpr auto menuButton = "btn_sidebar100x64.png";
 
 class SideMenuTest : public testing::Test {
 protected:
     SideMenuTest() { game.startSignedIn(); }
 
     MenuScreen& open(SideBoardMenu owner = SideBoardMenu::Settings) { return show<MenuScreen>(game, owner); }
-
-    void toggleMenu() {
-        game.tap(menuButton);
-        game.wait(0.35f);
-    }
 
     // Along an empty line of the screen, between fractions of the window's width.
     static Vec2 spot(float x) { return window(x, 0.3f); }
@@ -32,12 +27,12 @@ protected:
         }
     }
 
-    support::GameDriver game;
+    GameDriver game;
 };
 
 TEST_F(SideMenuTest, TheButtonOpensAndClosesIt) {
     MenuScreen& screen = open();
-    game.tap(menuButton);
+    game.tap(sideMenuButton);
     game.wait(0.15f);
     EXPECT_NEAR(screen.getFraction(), 0.5f, 0.1f);
     game.wait(0.2f);
@@ -47,7 +42,7 @@ TEST_F(SideMenuTest, TheButtonOpensAndClosesIt) {
     game.tapAt(window(0.5f, 0.5f) + screen.page->getPosition());
     EXPECT_EQ(screen.taps, 0) << "the faded content must not take taps";
 
-    toggleMenu();
+    game.toggleSideMenu();
     EXPECT_EQ(screen.getFraction(), 0);
     EXPECT_FALSE(screen.locked);
     game.tap("btn_Settings.png");
@@ -80,7 +75,7 @@ TEST_F(SideMenuTest, ASwipeEndsOpenOrClosed) {
         SCOPED_TRACE(swipe.name);
         MenuScreen& screen = open();
         if (swipe.startsOpen) {
-            toggleMenu();
+            game.toggleSideMenu();
         }
         game.drag(spot(0.45f), spot(0.45f) + swipe.way * windowWidth(), swipe.seconds);
         game.wait(0.35f);
@@ -149,7 +144,7 @@ TEST_F(SideMenuTest, InTheLobbyASwipeMayStartOnAButtonUnlessItIsBusy) {
 TEST_F(SideMenuTest, NothingOpensItWhileItIsSwitchedOff) {
     MenuScreen& screen = open();
     screen.setSideMenuEnabled(false);
-    toggleMenu();
+    game.toggleSideMenu();
     game.drag(spot(0.3f), spot(0.7f), 0.2f);
     EXPECT_TRUE(screen.isSideMenuClosed());
     EXPECT_FALSE(screen.locked);
@@ -163,7 +158,7 @@ TEST_F(SideMenuTest, NoFumblingLeavesItHalfOpenOrTheScreenLocked) {
         MenuScreen& screen = open(owner);
         for (int round = 0; round < 100; ++round) {
             for (auto touches = 1 + below(3); touches > 0; --touches) {
-                Vec2 finger = below(4) == 0 ? game.find(menuButton).at(0).box.centre() : anywhere();
+                Vec2 finger = below(4) == 0 ? game.find(sideMenuButton).at(0).box.centre() : anywhere();
                 game.press(finger);
                 for (auto strokes = below(4); strokes > 0; --strokes) {
                     const Vec2 goal = anywhere();
@@ -186,13 +181,13 @@ TEST_F(SideMenuTest, NoFumblingLeavesItHalfOpenOrTheScreenLocked) {
 
 TEST_F(SideMenuTest, TheOwnEntryClosesItAndAnotherLeavesTheScreen) {
     MenuScreen& screen = open(SideBoardMenu::Settings);
-    toggleMenu();
+    game.toggleSideMenu();
     game.tap("settings_btn.png");
     game.wait(0.35f);
     ASSERT_EQ(game.running<MenuScreen>(), &screen);
     EXPECT_TRUE(screen.isSideMenuClosed());
 
-    toggleMenu();
+    game.toggleSideMenu();
     game.tap("bonus_passive_btn.png");
     EXPECT_TRUE(game.waitForScene<BonusScreen>(1));
 }
@@ -201,13 +196,13 @@ TEST_F(SideMenuTest, OpeningShowsTheLatestBalanceAndOnlyBadgesWithACount) {
     open();
     game.state().balances.stones = 12500;
     game.state().achievements.badgeAmount = 3;
-    toggleMenu();
-    EXPECT_THAT(game.texts(), testing::UnorderedElementsAre("12500", "3"));
+    game.toggleSideMenu();
+    EXPECT_THAT(game.texts(), UnorderedElementsAre("12500", "3"));
 }
 
 TEST_F(SideMenuTest, OfflineTheChallengeEntryGoesAndTheGapCloses) {
     MenuScreen& screen = open();
-    toggleMenu();
+    game.toggleSideMenu();
     const Vec2 challengePlace = game.find("challenge.png").at(0).box.centre();
     game.setOffline(true);
     screen.getSideBoard().rearrangeButtons();
@@ -220,7 +215,7 @@ TEST_F(SideMenuTest, TheChallengeEntryWaitsForASignInThatIsUnderWay) {
     game.backEnd().logOut();
     for (const bool signingIn : {true, false}) {
         show<MenuScreen>(game, SideBoardMenu::Home, signingIn);
-        toggleMenu();
+        game.toggleSideMenu();
         EXPECT_EQ(game.shows("challenge.png"), signingIn);
     }
 }

@@ -15,7 +15,7 @@ std::string repeated(const std::string& piece, int times) {
     return text;
 }
 
-TEST(Coins, HaveAFullStopBetweenTheThousands) {
+TEST(CoinsTest, HaveAFullStopBetweenTheThousands) {
     for (const auto& [amount, expected] : {std::pair{0, "0"},
                                            {999, "999"},
                                            {1000, "1.000"},
@@ -27,14 +27,14 @@ TEST(Coins, HaveAFullStopBetweenTheThousands) {
     }
 }
 
-TEST(Definitions, AreCutAfterTheLastSingleByteCharacterThatFits) {
+TEST(DefinitionsTest, AreCutAfterTheLastSingleByteCharacterThatFits) {
     EXPECT_EQ(cutDefinition(repeated("я", 150)), repeated("я", 150));
     EXPECT_EQ(cutDefinition(repeated("a", 301)), repeated("a", 300));
     EXPECT_EQ(cutDefinition(repeated("я", 75) + " " + repeated("я", 100)), repeated("я", 75) + " ");
     EXPECT_EQ(cutDefinition(repeated("я", 151)), "");
 }
 
-TEST(Definitions, AreWrappedAtGapsAndNeverInsideALetter) {
+TEST(DefinitionsTest, AreWrappedAtGapsAndNeverInsideALetter) {
     for (const auto& [text, wrapped] : {
              std::pair{"", ""},
              {"just right", "just right"},

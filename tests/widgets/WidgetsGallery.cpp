@@ -10,11 +10,12 @@
 #include "widgets/TestScreens.h"
 
 using namespace engine;
+using namespace support;
 using backend::SocialNetwork;
 
 namespace {
 
-class WidgetsGallery : public support::GalleryTest {
+class WidgetsGallery : public GalleryTest {
 protected:
     void showSideMenu() {
         show<MenuScreen>(game, SideBoardMenu::Settings);

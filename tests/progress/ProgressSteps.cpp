@@ -1,4 +1,4 @@
-#include "progress/ProgressDriver.h"
+#include "progress/ProgressSteps.h"
 
 #include "Progress/MetroLine.h"
 #include "Widgets/Layout.h"
@@ -8,20 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace support {
-
-void openScreen(GameDriver& game, void (SceneManager::*replaceTo)(SceneManager::Slide)) {
-    (game.scenes().*replaceTo)(MoveDirection::Right);
-    game.settle();
-}
-
-void tapBeside(GameDriver& game) {
-    game.tapAt(window(0.02f, 0.02f));
-}
-
-void releaseReplies(GameDriver& game) {
-    game.network.holding = false;
-    game.settle();
-}
 
 void tapStation(GameDriver& game, Station station) {
     game.wait(0.25f);

@@ -1,24 +1,26 @@
-#include "HomeFixture.h"
-
 #include "Home/AchievementSync.h"
 #include "Home/HomeScreen.h"
 #include "Play/GameScreen.h"
 #include "Widgets/ProgressLoading.h"
+#include "home/HomeSteps.h"
+#include "rules/Calendar.h"
 
-using namespace testing;
+using namespace support;
 using backend::achievements_enum;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
 constexpr float titleSeconds = 5.47f;
 
-class StartTest : public HomeFixture {
+class SplashTest : public HomeFixture {
 protected:
     bool homeShows() { return game.shows("btn_4.png"); }
     bool mergeOffered() { return game.showsPart(game.text("hsMergeAccounts_1")); }
 };
 
-TEST_F(StartTest, TheFirstStartDownloadsFourListsAndSlidesHomeInAfterTheTitle) {
+TEST_F(SplashTest, TheFirstStartDownloadsFourListsAndSlidesHomeInAfterTheTitle) {
     game.start();
     std::vector<float> leftToLoad;
     ASSERT_TRUE(game.waitUntil([&] {
@@ -31,10 +33,10 @@ TEST_F(StartTest, TheFirstStartDownloadsFourListsAndSlidesHomeInAfterTheTitle) {
         return game.network.count("get_random_word") > 0;
     }));
     EXPECT_THAT(leftToLoad, ElementsAre(100, 75, 50, 25));
-    EXPECT_FALSE(game.shows(game.text("hsLoadDictionary")));
+    EXPECT_FALSE(game.showsText("hsLoadDictionary"));
 
     game.wait(titleSeconds - 0.5f);
-    flick(game, 0.1f, 0.7f);
+    game.flick(0.1f, 0.7f);
     EXPECT_FALSE(homeShows());
     EXPECT_FALSE(game.shows("settings_btn.png"));
     EXPECT_EQ(game.getAudio().music, "");
@@ -47,32 +49,32 @@ TEST_F(StartTest, TheFirstStartDownloadsFourListsAndSlidesHomeInAfterTheTitle) {
     EXPECT_EQ(game.network.count("get_dictionary"), 4);
 }
 
-TEST_F(StartTest, ALaterStartFetchesOnlyWhatIsMissingAndOneWordADay) {
+TEST_F(SplashTest, ALaterStartFetchesOnlyWhatIsMissingAndOneWordADay) {
     game.startAtHome();
-    remove(backend::BackEnd::getLocalDictionaryPath("en", 6));
+    remove(game.dictionaryFile(6));
     game.network.sent.clear();
     game.startAtHome();
     EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token", "login_by_gp", "get_dictionary"));
 
-    game.advanceClock(24 * 3600);
+    game.advanceClock(server::secondsPerDay);
     game.startAtHome();
     EXPECT_EQ(game.network.count("get_random_word"), 1);
 }
 
-TEST_F(StartTest, HomeWaitsForDownloadsThatOutlastTheTitle) {
+TEST_F(SplashTest, HomeWaitsForDownloadsThatOutlastTheTitle) {
     game.start();
     ASSERT_TRUE(game.waitFor(game.text("hsLoadDictionary")));
     game.network.holding = true;
     game.wait(titleSeconds + 1);
-    tapBeside(game);
+    game.tapBeside();
     EXPECT_FALSE(homeShows());
-    EXPECT_TRUE(game.shows(game.text("hsLoadDictionary")));
+    EXPECT_TRUE(game.showsText("hsLoadDictionary"));
 
     game.network.holding = false;
     EXPECT_TRUE(game.waitFor("btn_4.png", 1));
 }
 
-TEST_F(StartTest, AnEmptyDownloadStopsAtTheSplashWithANotice) {
+TEST_F(SplashTest, AnEmptyDownloadStopsAtTheSplashWithANotice) {
     game.network.answerNext("get_dictionary", "{}");
     game.start();
     game.wait(titleSeconds + 1);
@@ -80,17 +82,17 @@ TEST_F(StartTest, AnEmptyDownloadStopsAtTheSplashWithANotice) {
     EXPECT_FALSE(homeShows());
 }
 
-TEST_F(StartTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
+TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
     game.network.cut = true;
     game.start();
     game.wait(titleSeconds + 1);
-    game.tap(game.text("gsQuitNo"));
+    game.tapText("gsQuitNo");
     EXPECT_FALSE(game.getEngine().hasEnded());
-    EXPECT_TRUE(game.shows(game.text("ssNoInternet")));
+    EXPECT_TRUE(game.showsText("ssNoInternet"));
     EXPECT_FALSE(homeShows());
 }
 
-TEST_F(StartTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
+TEST_F(SplashTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
     game.startSignedIn();
     // The popup is closed while the title still runs, and after it.
     for (const float patience : {1.0f, titleSeconds + 2}) {
@@ -98,7 +100,7 @@ TEST_F(StartTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
         game.start();
         game.wait(patience);
         ASSERT_TRUE(game.showsServerError());
-        game.tap(game.text("gsQuitNo"));
+        game.tapText("gsQuitNo");
         game.waitForHome();
         EXPECT_FALSE(game.getEngine().hasEnded());
         EXPECT_FALSE(game.shows(challengeButton));
@@ -108,27 +110,27 @@ TEST_F(StartTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
     }
 }
 
-TEST_F(StartTest, AGuestKeepsOneAccountAndIsRemindedOnceAWeek) {
+TEST_F(SplashTest, AGuestKeepsOneAccountAndIsRemindedOnceAWeek) {
     game.host.player = "";
     game.host.signInError = "cancelled";
     const auto startsWithReminder = [&] {
         game.startAtHome();
-        return game.shows(game.text("hsNotLoggedText"));
+        return game.showsText("hsNotLoggedText");
     };
     ASSERT_TRUE(startsWithReminder());
     const int guest = game.playerId();
     game.tap("btn_close.png");
-    EXPECT_FALSE(game.shows(game.text("hsNotLoggedText")));
+    EXPECT_FALSE(game.showsText("hsNotLoggedText"));
     EXPECT_TRUE(game.shows(challengeButton));
 
-    game.advanceClock(6 * 24 * 3600);
+    game.advanceClock(6 * server::secondsPerDay);
     EXPECT_FALSE(startsWithReminder());
-    game.advanceClock(24 * 3600);
+    game.advanceClock(server::secondsPerDay);
     EXPECT_TRUE(startsWithReminder());
     EXPECT_EQ(game.playerId(), guest);
 }
 
-TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
+TEST_F(SplashTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
     startWithMergeAhead(game, "Alice");
     game.server.sql(
         "INSERT INTO achievements SELECT id, 'game_time_x', 2, 2 FROM players WHERE stones = 5077");
@@ -140,7 +142,7 @@ TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
     EXPECT_TRUE(game.showsPart(guest) && game.showsPart("Alice"));
     EXPECT_FALSE(homeShows());
 
-    game.tap(game.text("gsQuitYes"));
+    game.tapText("gsQuitYes");
     game.waitForHome();
     EXPECT_EQ(game.state().balances.stones % 100, 77);
     EXPECT_EQ(game.state().achievements.getAchievementStage({AchievementLines::Commuter, 1}), 2);
@@ -148,7 +150,7 @@ TEST_F(StartTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
     EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
 }
 
-TEST_F(StartTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest) {
+TEST_F(SplashTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest) {
     startWithMergeAhead(game, "Alice");
     const std::string guest = game.state().getAnonymousPlayerName();
     game.network.holding = true;
@@ -156,26 +158,26 @@ TEST_F(StartTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest)
     game.network.holding = false;
     ASSERT_TRUE(game.waitUntil([&] { return mergeOffered(); }, 1));
 
-    game.tap(game.text("gsQuitNo"));
+    game.tapText("gsQuitNo");
     game.waitForHome();
     EXPECT_THAT(game.network.last("delete_anon"), HasSubstr(guest));
     EXPECT_EQ(game.state().balances.stones % 100, 0);
 }
 
-TEST_F(StartTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
+TEST_F(SplashTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
     startWithMergeAhead(game, "Alice");
     ASSERT_TRUE(game.waitUntil([&] { return mergeOffered(); }));
     game.network.failNext("migrate_user");
-    game.tap(game.text("gsQuitYes"));
+    game.tapText("gsQuitYes");
     ASSERT_TRUE(game.waitUntil([&] { return game.showsServerError(); }));
-    tapBeside(game);
+    game.tapBeside();
     game.waitForHome();
     EXPECT_NE(game.state().getAnonymousPlayerName(), "");
     game.tap("btn_4.png");
     EXPECT_TRUE(game.waitForScene<GameScreen>());
 }
 
-TEST_F(StartTest, RestartsWithARewardWaitingSkipNoStage) {
+TEST_F(SplashTest, RestartsWithARewardWaitingSkipNoStage) {
     game.startSignedIn();
     game.server.sql(fmt::format(
         "INSERT OR REPLACE INTO achievements VALUES ({}, 'guess_x_word_in_game', 3, 2)", game.playerId()));
@@ -188,7 +190,7 @@ TEST_F(StartTest, RestartsWithARewardWaitingSkipNoStage) {
     }
 }
 
-TEST_F(StartTest, TheSyncRaisesAStageToTheNumberCollectedWithinItsCap) {
+TEST_F(SplashTest, TheSyncRaisesAStageToTheNumberCollectedWithinItsCap) {
     struct Case {
         int kind, stored, reached, collected, expected, badge;
     };

@@ -6,13 +6,6 @@
 
 namespace support {
 
-// Opens a screen by its slide, and waits for its first reply.
-void openScreen(GameDriver& game, void (SceneManager::*replaceTo)(SceneManager::Slide));
-// Closes the topmost popup by a tap on its backdrop.
-void tapBeside(GameDriver& game);
-// Lets the replies through that the network was holding.
-void releaseReplies(GameDriver& game);
-
 // Waits for the map's zoom too.
 void tapStation(GameDriver& game, Station station);
 
