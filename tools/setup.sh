@@ -16,21 +16,33 @@ install_packages() {
         return
     fi
     local missing
-    mapfile -t missing < <(comm -23 <(listed_packages "$@" | sort) \
+    mapfile -t missing < <(comm -23 <(listed_packages "$@" | sort -u) \
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort -u))
     ((${#missing[@]})) || return 0
 
-    echo "Installing: ${missing[*]}"
     local as_root=()
-    ((EUID == 0)) || as_root=(sudo)
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            echo "There is no sudo. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# Whether the folder has been configured to the end, and for the repository where it lies now.
+is_configured() {
+    [[ -f $1/build.ninja ]] && grep -qsxF "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD" "$1/CMakeCache.txt"
 }
 
 # configure FOLDER [CMAKE OPTION...]: quiet unless it fails.
 configure() {
     local folder=$1 output
     shift
+    is_configured "$folder" || set -- --fresh "$@"
     output=$(cmake -S . -B "$folder" -G Ninja "$@" 2>&1) || {
         echo "$output" >&2
         return 1
