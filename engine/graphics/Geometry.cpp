@@ -22,7 +22,9 @@ float Vec2::length() const {
 }
 
 Vec2 Vec2::rounded() const {
-    return {std::round(x), std::round(y)};
+    // Edges often lie exactly on a half, where two ways of working one out must not round apart.
+    constexpr float hair = 0.013f;
+    return {std::round(x + hair), std::round(y + hair)};
 }
 
 Vec2 polar(float distance, float degrees) {
@@ -34,8 +36,9 @@ Vec2 lerp(Vec2 from, Vec2 to, float progress) {
 }
 
 Rect Rect::rounded() const {
-    const Vec2 corner = Vec2{x, y}.rounded();
-    return {corner.x, corner.y, std::round(right()) - corner.x, std::round(top()) - corner.y};
+    const Vec2 corner = at(0, 0).rounded();
+    const Vec2 extent = at(1, 1).rounded() - corner;
+    return {corner.x, corner.y, extent.x, extent.y};
 }
 
 Transform Transform::rotation(float clockwiseDegrees) {

@@ -115,8 +115,16 @@ std::vector<Part> withoutBackground(const std::vector<Part>& parts, Color backgr
     return kept;
 }
 
+// Renderers differ on a pixel whose centre lies on an edge. This has them all fill what rounding would.
+Vec2 offPixelCentres(Vec2 point) {
+    constexpr float reach = 0.45f;
+    const Vec2 whole = point.rounded();
+    return {std::clamp(point.x, whole.x - reach, whole.x + reach),
+            std::clamp(point.y, whole.y - reach, whole.y + reach)};
+}
+
 Vertex cornerOf(const Part& part, float alongX, float alongY) {
-    Vertex corner{part.area.at(alongX, alongY), part.color};
+    Vertex corner{offPixelCentres(part.area.at(alongX, alongY)), part.color};
     if (part.picture) {
         const Transform& placement = part.picture->placement;
         const Bitmap& bitmap = *part.picture->bitmap;

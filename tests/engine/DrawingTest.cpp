@@ -164,6 +164,33 @@ TEST_P(DrawingTest, ALargePictureIsWholeAtEveryFractionOfAPixel) {
     }
 }
 
+// Rounding errors must not send the two sides of one edge to different pixels.
+TEST_P(DrawingTest, NeighboursThatMeetInTheMiddleOfAPixelLeaveNoSeam) {
+    Image stripes(40, 40, red);
+    std::fill_n(stripes.pixels.begin() + 800, 40, blue);
+    writePicture("stripes.png", stripes);
+    for (float width = 401; width < 431; ++width) {
+        driver.getEngine().setDesignWidth(width);
+        scene = show<Scene>();
+        scene->add<Box>(Rect::of(windowSize()), white);
+        const Size cell{windowSize().width / 16, windowSize().height / 8};
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 16; ++column) {
+                const Vec2 place = cell.at(static_cast<float>(column), static_cast<float>(row));
+                if ((row + column + static_cast<int>(width)) % 3 == 0) {
+                    auto* sprite = scene->add<Sprite>("stripes.png");
+                    sprite->stretchTo(cell);
+                    sprite->setPosition(place + cell.centre());
+                } else {
+                    scene->add<Box>(Rect{place.x, place.y, cell.width, cell.height}, blue);
+                }
+            }
+        }
+        driver.step();
+        ASSERT_EQ(std::ranges::count(driver.capture().pixels, white), 0) << width;
+    }
+}
+
 TEST_P(DrawingTest, SheetFramesAnimateWithinTheirFullSize) {
     writePicture("sheet.png", quarters(64));
     const auto frame = [](const char* name, const char* pixels) {
