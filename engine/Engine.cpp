@@ -105,6 +105,7 @@ void Engine::setInBackground(bool value) {
     }
     audio->setPaused(inBackground);
     if (inBackground) {
+        theStage->getTouchDispatcher().interruptTouch();
         application->didEnterBackground();
     } else {
         application->willEnterForeground();

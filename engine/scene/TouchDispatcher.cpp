@@ -25,8 +25,8 @@ ScrollView* scrollViewAround(Node* node) {
 } // namespace
 
 void TouchDispatcher::touchBegan(Vec2 location) {
-    abandonTouch();
-    start = location;
+    interruptTouch();
+    start = finger = location;
     Audience audience = findAudience(location);
     claimant = audience.control;
     scroller = scrollViewAround(audience.control);
@@ -54,6 +54,7 @@ void TouchDispatcher::touchBegan(Vec2 location) {
 }
 
 void TouchDispatcher::touchMoved(Vec2 location) {
+    finger = location;
     for (const auto& [node, listener] : std::vector(listening)) {
         if (node && listener->enabled && listener->moved) {
             listener->moved(location);
@@ -72,15 +73,16 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 }
 
 void TouchDispatcher::touchEnded(Vec2 location) {
-    for (const auto& [node, listener] : std::exchange(listening, {})) {
-        if (node && listener->ended) {
-            listener->ended(location);
-        }
-    }
+    endListening(location);
     // A popup may have opened over the control since the finger came down.
     if (claimant && (claimant.get() == scroller.get() || claimant.get() == findControlAt(location))) {
         std::exchange(claimant, {})->touchEnded();
     }
+    abandonTouch();
+}
+
+void TouchDispatcher::interruptTouch() {
+    endListening(finger);
     abandonTouch();
 }
 
@@ -90,6 +92,14 @@ void TouchDispatcher::abandonTouch() {
     }
     scroller = {};
     listening.clear();
+}
+
+void TouchDispatcher::endListening(Vec2 location) {
+    for (const auto& [node, listener] : std::exchange(listening, {})) {
+        if (node && listener->ended) {
+            listener->ended(location);
+        }
+    }
 }
 
 void TouchDispatcher::scroll(Vec2 location, float distance) {
@@ -118,6 +128,9 @@ void TouchDispatcher::pressKey(EditKey key) {
 }
 
 void TouchDispatcher::moveKeyboardTo(TextField* field) {
+    if (field == typingInto.get()) {
+        return;
+    }
     if (typingInto) {
         typingInto->setEditing(false);
     }

@@ -23,7 +23,9 @@ public:
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
-    // Lets go of the touch without pressing anything.
+    // Ends a touch whose own end will not be reported: listeners hear of it, but nothing is pressed.
+    void interruptTouch();
+    // Lets go of the touch without telling the listeners, whose scene is leaving.
     void abandonTouch();
     // A positive distance moves the list under the pointer towards its end.
     void scroll(Vec2 location, float distance);
@@ -52,6 +54,7 @@ private:
 
     Audience findAudience(Vec2 location) const;
     static void search(Node& node, Vec2 location, Audience& audience);
+    void endListening(Vec2 location);
     void moveKeyboardTo(TextField* field);
 
     Stage& stage;
@@ -60,6 +63,7 @@ private:
     std::vector<Listening> listening;
     Handle<TextField> typingInto;
     Vec2 start;
+    Vec2 finger;
     bool disabled = false;
 };
 

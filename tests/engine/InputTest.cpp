@@ -96,6 +96,27 @@ TEST_F(InputTest, AListenerSeesTheEndOfEveryTouchThatItSawBegin) {
     driver.release();
     driver.tapAt(middle);
     EXPECT_THAT(noted, ElementsAre("ended"));
+
+    // The window may never report that the finger has lifted.
+    listener->enabled = true;
+    driver.press(middle);
+    driver.tapAt(middle);
+    EXPECT_EQ(noted.size(), 3);
+}
+
+TEST_F(InputTest, MinimisingEndsTheTouchAndPressesNothing) {
+    struct : Application {
+        void launch() override {}
+    } application;
+    driver.getEngine().launch(application);
+    addButton(*scene, "tap");
+    listen(*scene->add<Node>(), TouchListener::Kind::OneByOne, "ended");
+    driver.press(middle);
+    driver.minimise();
+    EXPECT_THAT(noted, ElementsAre("ended"));
+    driver.restore();
+    driver.release();
+    EXPECT_THAT(noted, ElementsAre("ended"));
 }
 
 TEST_F(InputTest, DraggingAListByARowScrollsCoastsAndPressesNothing) {
@@ -142,15 +163,18 @@ TEST_F(InputTest, ATextFieldCountsLettersNotBytesAndTypesOnlyWhileItHasTheKeyboa
     auto* field = scene->add<TextField>(Size{300, 60}, lettering, 4);
     field->setPosition(middle);
     field->setPlaceholder("Search", red);
+    field->setOnEditingEnded([&](const std::string& text) { noted.push_back(text); });
     driver.type("lost");
     EXPECT_TRUE(driver.shows("Search"));
     driver.tapAt(middle);
     driver.type("ж\n\xffуки");
     EXPECT_EQ(field->getText(), "ж\uFFFDук");
+    driver.tapAt(middle);
     driver.pressKey(EditKey::Backspace);
     driver.pressKey(EditKey::Return);
     driver.type("x");
     EXPECT_THAT(driver.texts(), ElementsAre("ж\uFFFDу"));
+    EXPECT_EQ(noted, driver.texts());
 }
 
 } // namespace
