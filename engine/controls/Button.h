@@ -14,8 +14,6 @@ public:
     // A bare touch area, to be given a label or other children.
     Button(Size size, Callback onTap);
 
-    // None for a bare touch area. It is a child that fills the button's box.
-    Sprite* getFace() const { return face; }
     // Keeps the button's scale and takes the new picture's size.
     void setPicture(const std::string& picture);
     void setOnTouchDown(Callback callback) { onTouchDown = std::move(callback); }
@@ -30,7 +28,7 @@ protected:
     virtual void showHeld(bool) {}
 
 private:
-    Sprite* face = nullptr;
+    Sprite* face = nullptr; // None for a bare touch area.
     Callback onTap;
     Callback onTouchDown;
 };

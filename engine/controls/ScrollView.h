@@ -13,10 +13,7 @@ public:
 
     // The parent for whatever scrolls.
     Node& getContent() const { return *content; }
-    void setContentHeight(float height);
 
-    // How far the top of the content lies above the top of the view.
-    float getScrollOffset() const { return offset; }
     // A positive distance moves towards the end. It stops at either end.
     void scrollBy(float distance);
     // How far the content has been pulled against its top end since the last call.
@@ -30,11 +27,14 @@ public:
     void touchEnded() override { held = false; }
     void touchCancelled() override;
 
+protected:
+    void setContentHeight(float height);
+
 private:
     void update(float seconds);
 
     Node* content;
-    float offset = 0;
+    float offset = 0; // How far the top of the content lies above the top of the view.
     float pullAtTop = 0;
     float velocity = 0;
     float fingerY = 0;

@@ -97,10 +97,6 @@ Action scaleTo(float seconds, float scaleX, float scaleY) {
                    [](Node& node, Vec2 scale) { node.setScale(scale.x, scale.y); });
 }
 
-Action rotateTo(float seconds, float degrees) {
-    return tweenTo(seconds, degrees, &Node::getRotation, &Node::setRotation);
-}
-
 Action rotateBy(float seconds, float degrees) {
     return tween(seconds, [degrees, done = 0.0f](Node& node, float progress) mutable {
         node.setRotation(node.getRotation() + degrees * (progress - std::exchange(done, progress)));

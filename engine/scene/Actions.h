@@ -39,7 +39,6 @@ Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 distance);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
-Action rotateTo(float seconds, float degrees);
 Action rotateBy(float seconds, float degrees);
 Action skewTo(float seconds, float degreesX);
 Action fadeTo(float seconds, int opacity);

@@ -22,7 +22,6 @@ public:
 
     const std::string& getText() const { return text; }
     void setText(const std::string& value);
-    Color getColor() const { return color; }
     void setColor(Color value) { color = value; }
     // From now on a text that would be wider is set in a smaller size.
     void setMaxWidth(float width);

@@ -65,7 +65,6 @@ public:
     Vec2 getPosition() const { return position; }
     void setPosition(Vec2 value) { position = value; }
     // In fractions of the size: the bottom-left corner unless a subclass says otherwise.
-    Vec2 getAnchor() const { return anchorPoint; }
     void setAnchor(Vec2 value) { anchorPoint = value; }
     // Before scaling.
     Size getSize() const { return size; }

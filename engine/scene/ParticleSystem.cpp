@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
 namespace {
@@ -51,9 +50,7 @@ ParticleSystem::ParticleSystem(const std::string& propertyList, const std::strin
 
     const float count = std::clamp(list.getNumber("maxParticles"), 0.0f, mostParticles);
     maxParticles = static_cast<std::size_t>(count);
-    emissionRate = list.getNumber("emissionRate", count / std::max(lifespan.value, shortestLife));
-    const float duration = list.getNumber("duration", -1);
-    secondsLeft = duration < 0 ? std::numeric_limits<float>::infinity() : duration;
+    emissionRate = count / std::max(lifespan.value, shortestLife);
     // Even the briefest tap shows something.
     owed = 1;
 
@@ -65,14 +62,12 @@ void ParticleSystem::update(float seconds) {
         particle.age += seconds;
     }
     std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifespan; });
-    secondsLeft -= seconds;
-    if (!finishing && secondsLeft > 0) {
+    if (!finishing) {
         for (owed += emissionRate * seconds; owed >= 1 && particles.size() < maxParticles; --owed) {
             emit();
         }
         owed = std::min(owed, 1.0f);
-    }
-    if (finishing && particles.empty()) {
+    } else if (particles.empty()) {
         removeFromParent();
     }
 }

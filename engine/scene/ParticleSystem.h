@@ -42,7 +42,6 @@ private:
     std::shared_ptr<Texture> texture;
     std::size_t maxParticles = 0;
     float emissionRate = 0;
-    float secondsLeft = 0;
     Varying lifespan, angle, speed, startSize, finishSize, startRotation, finishRotation, sourceX, sourceY;
     Vec2 gravity;
     std::array<float, 4> startColor{};

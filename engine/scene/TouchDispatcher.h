@@ -35,9 +35,6 @@ public:
     void typeText(std::string_view text);
     void pressKey(EditKey key);
 
-    // For good: no touch begins any more.
-    void disable() { disabled = true; }
-
     // The control that a touch here would go to.
     Control* findControlAt(Vec2 location) const;
 
@@ -64,7 +61,6 @@ private:
     Handle<TextField> typingInto;
     Vec2 start;
     Vec2 finger;
-    bool disabled = false;
 };
 
 } // namespace engine

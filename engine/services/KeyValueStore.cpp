@@ -78,10 +78,6 @@ KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path))
     }
 }
 
-bool KeyValueStore::contains(const std::string& key) const {
-    return values.contains(key);
-}
-
 bool KeyValueStore::getBool(const std::string& key, bool fallback) const {
     const std::string text = getString(key);
     return text == "true" || (text != "false" && fallback);
@@ -113,7 +109,7 @@ void KeyValueStore::setFloat(const std::string& key, float value) {
 }
 
 void KeyValueStore::setString(const std::string& key, const std::string& value) {
-    if (contains(key) && values[key] == value) {
+    if (values.contains(key) && values[key] == value) {
         return;
     }
     values[key] = value;

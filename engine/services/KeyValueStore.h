@@ -13,8 +13,6 @@ class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
 
-    bool contains(const std::string& key) const;
-
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0) const;

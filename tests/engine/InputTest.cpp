@@ -13,6 +13,10 @@ namespace {
 constexpr Vec2 middle{200, 300};
 constexpr Vec2 corner{10, 10};
 
+float scrolled(const ScrollView& view) {
+    return view.getContent().getBoundingBox().top() - view.getSize().height;
+}
+
 class InputTest : public StageFixture {
 protected:
     Button* addButton(Node& parent, const std::string& name, int z = 0) {
@@ -126,14 +130,14 @@ TEST_F(InputTest, DraggingAListByARowScrollsCoastsAndPressesNothing) {
     driver.drag({200, 50}, {200, 250}, 0.2f);
     EXPECT_THAT(noted, ElementsAre("1"));
     driver.wait(3);
-    EXPECT_GT(list->getScrollOffset(), 400);
+    EXPECT_GT(scrolled(*list), 400);
 
     driver.turnWheel(middle, 100);
     list->scrollBy(-80);
     EXPECT_EQ(list->getTopmostItemInCurrentView(), 15);
     EXPECT_EQ(list->getBottommostItemInCurrentView(), 19);
     driver.turnWheel(middle, -100);
-    EXPECT_EQ(list->getScrollOffset(), 0);
+    EXPECT_EQ(scrolled(*list), 0);
 }
 
 TEST_F(InputTest, AListStaysWhereAFingerThatHasComeToRestLeavesIt) {
@@ -143,7 +147,7 @@ TEST_F(InputTest, AListStaysWhereAFingerThatHasComeToRestLeavesIt) {
     driver.wait(0.5f);
     driver.release();
     driver.wait(1);
-    EXPECT_EQ(list->getScrollOffset(), 200);
+    EXPECT_EQ(scrolled(*list), 200);
 }
 
 TEST_F(InputTest, ASliderReportsEachChangeAndStopsAtItsEnds) {

@@ -42,7 +42,7 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideNotOverwritten) {
     const std::string cut = readFile(file)->substr(0, readFile(file)->size() - 3);
     replaceFile(file, cut);
     KeyValueStore store(file);
-    EXPECT_FALSE(store.contains("count"));
+    EXPECT_EQ(store.getInt("count"), 0);
     store.setInt("count", 1);
     EXPECT_EQ(readFile(folder.path / "settings.damaged"), cut);
 }
