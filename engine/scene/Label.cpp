@@ -1,6 +1,7 @@
 #include "scene/Label.h"
 
 #include "graphics/Canvas.h"
+#include "services/Log.h"
 
 #include <utf8cpp/utf8.h>
 
@@ -46,6 +47,9 @@ void Label::setMaxWidth(float width) {
 }
 
 void Label::layOut() {
+    if (!utf8::is_valid(text)) {
+        logWarning("a label's text is not UTF-8");
+    }
     lines.clear();
     float widest = 0;
     for (std::size_t start = 0; start <= text.size();) {

@@ -313,6 +313,7 @@ TEST_F(ResourceTest, BadAssetsAreLoggedAndDrawNothing) {
                 UnorderedElementsAre(HasSubstr("missing.png"), HasSubstr("junk.png"), HasSubstr("cut.png"),
                                      HasSubstr("huge.png"), HasSubstr("junk.ttf"), HasSubstr("junk.plist"),
                                      HasSubstr("junk.ogg")));
+    EXPECT_THAT(support::Driver::getLog(), HasSubstr("not UTF-8"));
 }
 
 } // namespace
