@@ -113,8 +113,8 @@ void Node::unschedule(const std::string& name) {
     }
 }
 
-TouchListener* Node::addTouchListener(TouchListener listener) {
-    return listeners.emplace_back(std::make_unique<TouchListener>(std::move(listener))).get();
+void Node::addTouchListener(TouchListener listener) {
+    listeners.push_back(std::make_unique<TouchListener>(std::move(listener)));
 }
 
 void Node::drawTree(Canvas& canvas, const Transform& parentToPixels, float inherited) {

@@ -14,7 +14,7 @@ class RunningAction;
 struct Schedule;
 
 // Hears of touches, in window coordinates, without keeping them from anyone. A listener that saw a touch
-// begin also sees it end, even if it has been disabled meanwhile, unless its scene has gone.
+// begin also sees it end, even if touches have been paused meanwhile, unless its scene has gone.
 struct TouchListener {
     enum class Kind {
         AllAtOnce, // Gets the touches that no control has claimed.
@@ -26,7 +26,6 @@ struct TouchListener {
     Callback began;
     Callback moved;
     Callback ended;
-    bool enabled = true;
 };
 
 // Something in a scene: a box with a place, children, and timelines of its own.
@@ -106,7 +105,7 @@ public:
     void setPaused(bool value) { paused = value; }
 
     // The listener lives as long as the node.
-    TouchListener* addTouchListener(TouchListener listener);
+    void addTouchListener(TouchListener listener);
     // While paused, no touch begins for this node or any below it.
     void setTouchesPaused(bool value) { touchesPaused = value; }
 

@@ -61,7 +61,7 @@ void Sprite::drawLeftPart(Canvas& canvas, const Transform& toPixels, float opaci
                                                canvas.getView().magnification() * unitsPerTexel);
     Rect texels = Transform::scaling({1 / whole.width, 1 / whole.height}).apply(frame.pixels);
     texels.width *= fraction;
-    canvas.drawQuad(placed, area, (paint.color * color).faded(opacity), paint.bitmap, texels);
+    canvas.drawQuad(placed, area, paint.color.faded(opacity), paint.bitmap, texels);
 }
 
 void ProgressBar::setPercentage(float value) {

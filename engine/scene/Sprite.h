@@ -18,8 +18,6 @@ public:
 
     // Scales each axis so that the picture has this size on the screen.
     void stretchTo(Size target);
-    // Multiplies the picture's colours.
-    void setColor(Color value) { color = value; }
     void setFlippedY(bool value) { flippedY = value; }
 
 protected:
@@ -30,7 +28,6 @@ protected:
 
 private:
     SpriteFrame frame;
-    Color color;
     bool flippedY = false;
 };
 

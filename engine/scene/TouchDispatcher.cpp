@@ -56,7 +56,7 @@ void TouchDispatcher::touchBegan(Vec2 location) {
 void TouchDispatcher::touchMoved(Vec2 location) {
     finger = location;
     for (const auto& [node, listener] : std::vector(listening)) {
-        if (node && listener->enabled && listener->moved) {
+        if (node && listener->moved) {
             listener->moved(location);
         }
     }
@@ -165,10 +165,8 @@ void TouchDispatcher::search(Node& node, Vec2 location, Audience& audience) {
         return;
     }
     for (const auto& listener : node.listeners) {
-        if (listener->enabled) {
-            const bool oneByOne = listener->kind == TouchListener::Kind::OneByOne;
-            (oneByOne ? audience.oneByOne : audience.allAtOnce).push_back({&node, listener.get()});
-        }
+        const bool oneByOne = listener->kind == TouchListener::Kind::OneByOne;
+        (oneByOne ? audience.oneByOne : audience.allAtOnce).push_back({&node, listener.get()});
     }
     if (auto* control = dynamic_cast<Control*>(&node); control && control->claims(location)) {
         audience.control = control;

@@ -25,8 +25,8 @@ protected:
         return button;
     }
 
-    TouchListener* listen(Node& node, TouchListener::Kind kind, const std::string& name) {
-        return node.addTouchListener({.kind = kind, .ended = [this, name](Vec2) { noted.push_back(name); }});
+    void listen(Node& node, TouchListener::Kind kind, const std::string& name) {
+        node.addTouchListener({.kind = kind, .ended = [this, name](Vec2) { noted.push_back(name); }});
     }
 
     // Twenty rows of 100 units in a view of 400.
@@ -94,15 +94,15 @@ TEST_F(InputTest, AButtonFiresOnlyWhenReleasedOnItWhileItIsStillUsable) {
 }
 
 TEST_F(InputTest, AListenerSeesTheEndOfEveryTouchThatItSawBegin) {
-    TouchListener* listener = listen(*scene, TouchListener::Kind::AllAtOnce, "ended");
+    listen(*scene, TouchListener::Kind::AllAtOnce, "ended");
     driver.press(middle);
-    listener->enabled = false;
+    scene->setTouchesPaused(true);
     driver.release();
     driver.tapAt(middle);
     EXPECT_THAT(noted, ElementsAre("ended"));
 
     // The window may never report that the finger has lifted.
-    listener->enabled = true;
+    scene->setTouchesPaused(false);
     driver.press(middle);
     driver.tapAt(middle);
     EXPECT_EQ(noted.size(), 3);
