@@ -28,8 +28,6 @@ void GameScreen::initTouchListeners() {
 }
 
 void GameScreen::onTouchesBegan(Vec2 location) {
-    // The end of the last touch may never have been reported, as when the window lost the pointer.
-    onTouchesEnded();
     if (state != State::Playing) {
         return;
     }
