@@ -1,6 +1,5 @@
 #include "Match/PlayerRow.h"
 
-#include "Core/Singleton.h"
 #include "Match/Avatar.h"
 
 using namespace engine;

@@ -2,7 +2,6 @@
 
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/LanguageManager.h"
-#include "Core/SceneManager.h"
 #include "Core/Singleton.h"
 #include "Progress/PackCard.h"
 #include "Progress/TextTabs.h"

@@ -9,8 +9,6 @@
 #include "Widgets/TitleBar.h"
 #include "services/Log.h"
 
-#include <fmt/format.h>
-
 #include <utility>
 
 using namespace engine;

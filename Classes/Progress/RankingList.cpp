@@ -1,6 +1,5 @@
 #include "Progress/RankingList.h"
 
-#include "Core/Singleton.h"
 #include "Progress/PlayerPanel.h"
 
 #include <utility>

@@ -1,5 +1,4 @@
 #include "Core/EntryPoints.h"
-#include "Home/HomeScreen.h"
 #include "Match/MultiplayerScreen.h"
 #include "Play/GameScreen.h"
 #include "support/GameDriver.h"

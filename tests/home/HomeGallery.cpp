@@ -1,4 +1,4 @@
-#include "home/HomeSteps.h"
+#include "home/HomeFixture.h"
 #include "support/Gallery.h"
 
 using namespace support;

@@ -3,7 +3,7 @@
 #include "Home/TutorialScreen.h"
 #include "Match/MultiplayerScreen.h"
 #include "Play/GameScreen.h"
-#include "home/HomeSteps.h"
+#include "home/HomeFixture.h"
 
 #include <fstream>
 #include <set>
@@ -22,7 +22,7 @@ protected:
         game.scenes().replaceToHome();
         ASSERT_TRUE(game.waitForScene<HomeScreen>());
     }
-    void startAtHome() {
+    void startAtFreshHome() {
         game.startSignedIn();
         openHome();
     }
@@ -81,7 +81,7 @@ TEST_F(HomeTest, TheFirstChallengePressLeadsThroughTheTutorialToTheLobby) {
 }
 
 TEST_F(HomeTest, AGameAfterACancelledChallengePressIsASingleGame) {
-    startAtHome();
+    startAtFreshHome();
     game.state().match = {.multiplayer = true, .challengeState = 4, .round = 2, .opponent = "Bob"};
     game.drag(placeOf(challengeButton), window(0.5f, 0.02f));
     EXPECT_THAT(game.getAudio().effects, SizeIs(1));
@@ -96,7 +96,7 @@ TEST_F(HomeTest, AGameAfterACancelledChallengePressIsASingleGame) {
 }
 
 TEST_F(HomeTest, APlayPressLeavesTheWordsOfAnAbandonedGameBehind) {
-    startAtHome();
+    startAtFreshHome();
     game.tap("btn_4.png");
     ASSERT_TRUE(game.waitForScene<GameScreen>());
     const auto abandoned = game.backEnd().getCurrentDictionary();
@@ -108,7 +108,7 @@ TEST_F(HomeTest, APlayPressLeavesTheWordsOfAnAbandonedGameBehind) {
 }
 
 TEST_F(HomeTest, ADamagedOrMissingDictionaryIsReportedAndTheOthersStillPlay) {
-    startAtHome();
+    startAtFreshHome();
     damageDictionary(5);
     // The first press sets the damaged file aside, so the second finds none.
     for (int press = 0; press < 2; ++press) {
@@ -188,7 +188,7 @@ TEST_F(HomeTest, TheSideMenuShowsTheWordOfTheDayAndLocksTheButtons) {
 }
 
 TEST_F(HomeTest, LeftAloneTheMascotPeeksInAndThenPerformsOneOfTwoActs) {
-    startAtHome();
+    startAtFreshHome();
     std::set<std::vector<std::string>> acts;
     for (int cycle = 0; cycle < 8 && acts.size() < 2; ++cycle) {
         game.wait(0.7f);
@@ -216,7 +216,7 @@ TEST_F(HomeTest, LeftAloneTheMascotPeeksInAndThenPerformsOneOfTwoActs) {
 }
 
 TEST_F(HomeTest, TheMascotFidgetsAfterFiveSecondsAndThenEveryThree) {
-    startAtHome();
+    startAtFreshHome();
     game.wait(1.5f);
     for (const float stillFor : {3.4f, 1.7f}) {
         const std::string frame = mascotFrame();
@@ -228,7 +228,7 @@ TEST_F(HomeTest, TheMascotFidgetsAfterFiveSecondsAndThenEveryThree) {
 }
 
 TEST_F(HomeTest, TheActWaitsBehindASideMenuThatWasSwipedOpenButNotBehindOneOpenedByItsButton) {
-    startAtHome();
+    startAtFreshHome();
     const auto actBegins = [&] {
         // Drubbie has faded out by now, but the frame of his window still opens.
         return game.waitUntil([&] { return game.find("frame.png").at(0).node->getScale().x > 1; }, 13);
@@ -241,7 +241,7 @@ TEST_F(HomeTest, TheActWaitsBehindASideMenuThatWasSwipedOpenButNotBehindOneOpene
 }
 
 TEST_F(HomeTest, ATouchPutsTheActOffOrEndsItButNotWhileTheStageOpens) {
-    startAtHome();
+    startAtFreshHome();
     game.wait(9);
     game.tapBeside();
     game.wait(9);

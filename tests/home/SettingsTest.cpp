@@ -1,6 +1,6 @@
 #include "Home/CreditsScreen.h"
 #include "Home/SettingsScreen.h"
-#include "home/HomeSteps.h"
+#include "home/HomeFixture.h"
 
 using namespace engine;
 using namespace support;

@@ -1,8 +1,7 @@
 #include "Home/AchievementSync.h"
-#include "Home/HomeScreen.h"
 #include "Play/GameScreen.h"
 #include "Widgets/ProgressLoading.h"
-#include "home/HomeSteps.h"
+#include "home/HomeFixture.h"
 #include "rules/Calendar.h"
 
 using namespace support;

@@ -126,7 +126,6 @@ bool RandomPlayer::findWayHome() {
             return true;
         }
         if (game.showsServerError() || chance(15)) {
-            // A tap beside a popup closes it.
             game.tapBeside();
         } else if (game.running<GameScreen>()) {
             quitGame();

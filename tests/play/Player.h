@@ -5,7 +5,6 @@
 #include "support/GameDriver.h"
 #include "support/PlayByTouch.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>

@@ -1,7 +1,6 @@
-#include "progress/ProgressSteps.h"
 #include "rules/Calendar.h"
+#include "support/GameDriver.h"
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>

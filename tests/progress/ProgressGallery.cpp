@@ -1,4 +1,3 @@
-#include "Widgets/Layout.h"
 #include "progress/ProgressSteps.h"
 #include "support/Gallery.h"
 

@@ -1,7 +1,6 @@
 #include "progress/ProgressSteps.h"
 
 #include "Progress/MetroLine.h"
-#include "Widgets/Layout.h"
 #include "support/TestPlayer.h"
 
 #include <fmt/core.h>

@@ -20,6 +20,7 @@ protected:
 
     void dismissAnError() {
         game.scenes().showAWSError();
+        // On the screen's button, which must not get the tap.
         game.tapAt(window(0.5f, 0.1f));
         game.step();
     }

@@ -1,6 +1,6 @@
 #include "AWS/BackEnd/Word.h"
 
-#include "AWS/BackEnd/Json.h"
+#include "Wire/JsonText.h"
 
 #include <fmt/core.h>
 
