@@ -5,10 +5,12 @@
 
 #include <set>
 
+using testing::ElementsAre;
+using testing::Field;
+using testing::UnorderedElementsAre;
+
 namespace backend {
 namespace {
-
-using testing::ElementsAre;
 
 std::string entry(int wordId, int anagramId, std::string_view text) {
     return fmt::format(R"({{"word_id":{}, "anagram_id":{}, "word_text":"{}"}})", wordId, anagramId, text);
@@ -104,7 +106,7 @@ TEST_F(DictionaryTest, AnUntidyListIsOrderedAndEveryWordJoinsItsGroup) {
 
     dictionary.selectWordById(9);
     EXPECT_THAT(dictionary.getAnagrams(),
-                ElementsAre(testing::Field(&Word::text, "STOP"), testing::Field(&Word::text, "TOPS")));
+                ElementsAre(Field(&Word::text, "STOP"), Field(&Word::text, "TOPS")));
     dictionary.selectWordById(4);
     dictionary.setPlayed();
     EXPECT_TRUE(dictionary.getAnagrams().empty());
@@ -129,7 +131,7 @@ TEST_F(DictionaryTest, ASeedFixesTheWordsOfARound) {
     std::vector<int> all = draw(0x80000001, 11);
     EXPECT_EQ(all[10], all[9]);
     all.pop_back();
-    EXPECT_THAT(all, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_THAT(all, UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 }
 
 TEST_F(DictionaryTest, TheRandomPickReachesEveryWord) {

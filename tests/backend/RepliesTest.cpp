@@ -2,11 +2,12 @@
 
 #include <gmock/gmock.h>
 
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
 namespace backend {
 namespace {
-
-using testing::ElementsAre;
-using testing::HasSubstr;
 
 class RepliesTest : public testing::Test, protected Client {
 protected:
@@ -28,7 +29,7 @@ TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
     EXPECT_EQ(loseReply(), "popup alert(104) failed(get_definition)");
     ASSERT_EQ(http.sent.size(), 25u);
     const auto& [url, headers, body] = http.sent.back();
-    EXPECT_THAT(http.sent.front(), testing::FieldsAre(url, headers, body));
+    EXPECT_THAT(http.sent.front(), FieldsAre(url, headers, body));
 
     // The next request counts afresh.
     EXPECT_TRUE(backEnd.getWordDefinition(1));
@@ -119,7 +120,6 @@ TEST_F(RepliesTest, AchievementsReplaceTheUsersList) {
         {"name":"win_x_mp", "stage":1, "stage_count":5, "x_per_stage":[]},
         {"name":"new", "stage":0, "stage_count":1, "x_per_stage":[], "stones_per_stage":[]}]})");
     using testing::_;
-    using testing::FieldsAre;
     EXPECT_THAT(backEnd.GetCurrentUser()->achievements,
                 ElementsAre(FieldsAre(achievements_enum::Rate, 2, 3, 1, ElementsAre(1, 0, 3, 4, 5),
                                       ElementsAre(10, 20, 0, 0, 0)),

@@ -3,12 +3,13 @@
 
 #include <gmock/gmock.h>
 
-namespace backend {
-namespace {
-
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+namespace backend {
+namespace {
 
 constexpr auto contentType = "Content-Type: application/json";
 
@@ -148,7 +149,7 @@ TEST_F(SignInTest, NoLogHoldsASecretInTheClearOrEncrypted) {
     for (const std::string& text : {log, game.remoteLog}) {
         EXPECT_THAT(text, HasSubstr("Response message: "));
         EXPECT_THAT(text, Not(HasSubstr("secret")));
-        EXPECT_THAT(text, Not(testing::ContainsRegex("[A-Za-z0-9+/]{32}")));
+        EXPECT_THAT(text, Not(ContainsRegex("[A-Za-z0-9+/]{32}")));
     }
 }
 

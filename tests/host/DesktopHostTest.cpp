@@ -14,7 +14,9 @@
 
 using namespace desktop;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 
 namespace {
@@ -72,14 +74,14 @@ TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNe
     };
     {
         GameRun run = start();
-        Singleton& state = Singleton::getInstance();
-        state.loginFacebook();
-        state.loginTwitter();
-        EXPECT_FALSE(state.dataLoaded) << "the answer must wait for the next frame";
+        Singleton& game = Singleton::getInstance();
+        game.loginFacebook();
+        game.loginTwitter();
+        EXPECT_FALSE(game.dataLoaded) << "the answer must wait for the next frame";
         ASSERT_TRUE(run.driver.waitUntil([&] { return server.number("SELECT count(*) FROM links") == 2; }));
         EXPECT_EQ(server.number("SELECT social_id FROM links WHERE email = 'ann@example.org'"), 11);
-        EXPECT_EQ(state.getFBUserName(), "Ann F");
-        EXPECT_EQ(state.getTwitterName(), "Ann T");
+        EXPECT_EQ(game.getFBUserName(), "Ann F");
+        EXPECT_EQ(game.getTwitterName(), "Ann T");
         expectFriends();
     }
     {
@@ -87,7 +89,7 @@ TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNe
         expectFriends();
     }
     std::filesystem::remove(data.path / "social.json");
-    EXPECT_THAT(start().driver.getDialogs(), testing::IsEmpty());
+    EXPECT_THAT(start().driver.getDialogs(), IsEmpty());
 }
 
 TEST_F(DesktopHostTest, ASocialLoginWithoutAUsableAccountIsExplained) {
@@ -137,7 +139,7 @@ TEST(JournalTest, KeepsTheNewestLinesWithinItsCapacity) {
         *engine::readFile(folder.path / "log.old") + *engine::readFile(folder.path / "log");
     EXPECT_LE(kept.size(), 400u);
     EXPECT_THAT(kept, HasSubstr("Z event number 45\n"));
-    EXPECT_THAT(kept, testing::EndsWith("Z event number 50\n"));
+    EXPECT_THAT(kept, EndsWith("Z event number 50\n"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ from programs import BUILD, PATIENCE, ProgramTest, rows
 SOURCES = sorted(Path(__file__).resolve().with_name("java").glob("*.java"))
 
 
-class Bridge(ProgramTest):
+class BridgeTest(ProgramTest):
     def setUp(self):
         super().setUp()
         self.run_tool("javac", "-encoding", "UTF-8", "-d", "classes", *SOURCES)

@@ -10,7 +10,7 @@ from programs import ProgramTest, rows
 SIGNED_IN = "Response message: login_by_gp"
 
 
-class StartAndEnd(ProgramTest):
+class StartAndEndTest(ProgramTest):
     def setUp(self):
         super().setUp()
         self.environment["SDL_VIDEODRIVER"] = "dummy"

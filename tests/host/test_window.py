@@ -27,7 +27,7 @@ def ask_to_close(display_name, window):
     x11.XCloseDisplay(display)
 
 
-class Window(ProgramTest):
+class WindowTest(ProgramTest):
     def setUp(self):
         super().setUp()
         display = self.spawn(["Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "800x800x24"],

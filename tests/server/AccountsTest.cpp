@@ -2,6 +2,9 @@
 
 #include <future>
 
+using testing::HasSubstr;
+using testing::Not;
+
 namespace support {
 namespace {
 
@@ -54,10 +57,10 @@ TEST_F(ServerAccountsTest, CredentialsAreNotStoredInTheClear) {
         "SELECT service_hash, device_hash FROM players; SELECT token_hash, previous_hash FROM sessions"));
     const std::string replies = testing::PrintToString(server.sql("SELECT reply FROM sessions"));
     for (const std::string& secret : {oldToken, ann.token}) {
-        EXPECT_THAT(stored, testing::Not(testing::HasSubstr(secret.substr(secret.find('.') + 1))));
+        EXPECT_THAT(stored, Not(HasSubstr(secret.substr(secret.find('.') + 1))));
     }
     for (const std::string secret : {"id-Ann", "device-Cat"}) {
-        EXPECT_THAT(stored + replies, testing::Not(testing::HasSubstr(secret)));
+        EXPECT_THAT(stored + replies, Not(HasSubstr(secret)));
     }
 }
 
@@ -193,7 +196,7 @@ TEST_F(ServerAccountsTest, DeletingTheAnonymousAccountSettlesItsMatches) {
 
 TEST_F(ServerAccountsTest, LinksLetOthersFindAPlayerAndStayWithTheirOwner) {
     EXPECT_THAT(link(ann, "fb", "18446744073709551000", "ann@example.org").data(),
-                testing::HasSubstr(R"("facebook_id":18446744073709551000)"));
+                HasSubstr(R"("facebook_id":18446744073709551000)"));
     EXPECT_TRUE(holds(link(ann, "tw", "22", ""), {{"twitter_id", 22}}));
     EXPECT_TRUE(holds(link(anonymous, "tw", "22", "thief@example.org"), {{"twitter_id", 0}}));
 

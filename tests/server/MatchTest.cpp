@@ -1,5 +1,7 @@
 #include "ServerTest.h"
 
+using testing::ElementsAre;
+
 namespace support {
 namespace {
 
@@ -77,8 +79,7 @@ TEST_F(ServerMatchTest, GoesThroughEveryStageAndTheStonesAddUp) {
         EXPECT_EQ(offers(), step.offersAfter);
     }
     const int first = seeds[0], second = seeds[4], third = seeds[7];
-    EXPECT_THAT(seeds,
-                testing::ElementsAre(first, first, first, first, second, second, second, third, third));
+    EXPECT_THAT(seeds, ElementsAre(first, first, first, first, second, second, second, third, third));
     EXPECT_EQ(std::set({first, second, third}).size(), 3u);
 
     EXPECT_TRUE(holds(ann.closeRoom(room, true), {{"is_finish", 1}, {"stones", 860}}));

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <thread>
 
+using testing::AnyOf;
+using testing::HasSubstr;
+
 namespace support {
 namespace {
 
@@ -39,13 +42,13 @@ TEST_F(ServerProgramTest, ABadStartIsExplainedInOneLine) {
     };
     for (const auto& [address, file, explanation] : cases) {
         ServerProgram program({"--listen", address, "--db", file});
-        ASSERT_THAT(program.readLine(), testing::HasSubstr(explanation));
+        ASSERT_THAT(program.readLine(), HasSubstr(explanation));
         EXPECT_EQ(program.readLine(), "");
         EXPECT_EQ(program.finish(0), 1);
     }
     EXPECT_THAT(
         server::Server::start({.databaseFile = folder.path / "new.db", .wordListFolder = folder.path}).error,
-        testing::HasSubstr("no word lists"));
+        HasSubstr("no word lists"));
 }
 
 TEST_F(ServerProgramTest, KilledUnderLoadItLosesNothingAndHalvesNothing) {
@@ -94,7 +97,7 @@ TEST_F(ServerProgramTest, KilledUnderLoadItLosesNothingAndHalvesNothing) {
             return server.number(fmt::format("{} = {}", query, uploader.player.id));
         };
         const long long games = count("SELECT count(*) FROM games WHERE player_id");
-        EXPECT_THAT(games - uploader.acknowledged, testing::AnyOf(0, 1));
+        EXPECT_THAT(games - uploader.acknowledged, AnyOf(0, 1));
         EXPECT_EQ(count("SELECT stones FROM players WHERE id"), 1000 + 10 * games);
         EXPECT_EQ(count("SELECT score FROM rankings WHERE period = 0 AND player_id"), 100 * games);
         EXPECT_EQ(count("SELECT guessed FROM player_words WHERE player_id"), 10 * games);

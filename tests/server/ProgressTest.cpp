@@ -1,5 +1,7 @@
 #include "ServerTest.h"
 
+using testing::StartsWith;
+
 namespace support {
 namespace {
 
@@ -124,7 +126,7 @@ TEST_F(ServerProgressTest, StatisticsAddUpGamesAndRounds) {
                                   {"guessed_count_5", 0},
                                   {"rank_week", 1},
                                   {"ranks_count_all", 1}}));
-    EXPECT_THAT(statistic.text("registration_date"), testing::StartsWith("2024-05-15"));
+    EXPECT_THAT(statistic.text("registration_date"), StartsWith("2024-05-15"));
 }
 
 TEST_F(ServerProgressTest, EveryPlayersRankIsTheirPlaceOnThePages) {

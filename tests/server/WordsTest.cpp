@@ -2,6 +2,9 @@
 
 #include <fstream>
 
+using testing::HasSubstr;
+using testing::Not;
+
 namespace support {
 namespace {
 
@@ -35,7 +38,7 @@ TEST_F(ServerWordsTest, TheWordOfTheDayIsTheSameForAllAndHasADefinition) {
     for (int day = 0; day < 20; ++day) {
         server.setTime(TestServer::startTime + day * secondsPerDay);
         const ServerReply reply = ann.send("get_random_word", R"("language":"en")");
-        EXPECT_THAT(reply.text("definition"), testing::Not(testing::HasSubstr("no definition")));
+        EXPECT_THAT(reply.text("definition"), Not(HasSubstr("no definition")));
         server.setTime(server.now() + secondsPerDay / 4);
         EXPECT_EQ(bob.send("get_random_word", R"("language":"en")").text("word"), reply.text("word"));
         words.insert(reply.text("word"));
