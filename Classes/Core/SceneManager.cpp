@@ -30,7 +30,7 @@ constexpr float slideSeconds = 0.6f;
 // A screen that is about to be replaced no longer counts: whatever it started would go with it.
 template <typename Receiver>
 Receiver* running() {
-    return stage().isChangingScene() ? nullptr : dynamic_cast<Receiver*>(stage().getRunningScene());
+    return dynamic_cast<Receiver*>(stage().getSettledScene());
 }
 
 // Calls the operation when the running screen is of its class.

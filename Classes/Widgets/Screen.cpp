@@ -79,7 +79,7 @@ void Screen::whenServerIsFree(std::function<void()> send) {
 
 void Screen::sendWaitingRequests() {
     while (!waitingRequests.empty() && !backend::BackEnd::getInstance().isBusy() &&
-           stage().getRunningScene() == this && !stage().isChangingScene()) {
+           stage().getSettledScene() == this) {
         const std::function<void()> send = std::move(waitingRequests.front());
         waitingRequests.pop_front();
         send();

@@ -19,10 +19,10 @@ public:
     Scene* getRunningScene() const { return outgoing ? nullptr : current.scene.get(); }
     // True from a call of replaceScene until the new scene runs.
     bool isChangingScene() const { return next.scene || outgoing; }
+    // The running scene, unless it is about to be replaced. Input goes to this one.
+    Scene* getSettledScene() const { return isChangingScene() ? nullptr : current.scene.get(); }
 
     TouchDispatcher& getTouchDispatcher() { return touches; }
-    // The scene that input goes to: none while the scene is changing.
-    Scene* getTouchableScene() const { return isChangingScene() ? nullptr : current.scene.get(); }
 
     // Stops the node and frees it at the end of the frame.
     void discard(std::unique_ptr<Node> node);

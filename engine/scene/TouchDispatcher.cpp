@@ -146,7 +146,7 @@ Control* TouchDispatcher::findControlAt(Vec2 location) const {
 
 TouchDispatcher::Audience TouchDispatcher::findAudience(Vec2 location) const {
     Audience audience;
-    if (Scene* scene = stage.getTouchableScene()) {
+    if (Scene* scene = stage.getSettledScene()) {
         search(*scene, location, audience);
     }
     return audience;
