@@ -5,7 +5,6 @@
 #include "services/Log.h"
 
 #include <cmath>
-#include <utility>
 
 using namespace engine;
 
@@ -30,16 +29,21 @@ struct SideMenuScreen::Habits {
     int buttonZ = 100;
     std::optional<int> coverZ = 10;
     BannerRequests bannerRequests = BannerRequests::AtEveryStep;
-    // When set, a swipe may also start on any control below this z order.
-    std::optional<int> swipeZ = {};
+    // A swipe may also start on the controls below the swipe's z order. A touch may then still turn out to be
+    // a tap, so the screen's buttons are neither locked when it comes down nor freed before the menu is shut.
+    bool swipesOverControls = false;
+    int swipeZ = 0;
     bool logsCover = false;
 };
 
 const SideMenuScreen::Habits& SideMenuScreen::habitsOf(SideBoardMenu owner) {
     static constexpr Habits plain;
     static constexpr Habits bonus{.coverZ = 50, .logsCover = true};
-    static constexpr Habits lobby{
-        .buttonZ = 9, .coverZ = 8, .bannerRequests = BannerRequests::AtTheEnds, .swipeZ = 5};
+    static constexpr Habits lobby{.buttonZ = 9,
+                                  .coverZ = 8,
+                                  .bannerRequests = BannerRequests::AtTheEnds,
+                                  .swipesOverControls = true,
+                                  .swipeZ = 5};
     static constexpr Habits achievements{
         .buttonZ = 5, .coverZ = {}, .bannerRequests = BannerRequests::AlwaysHidden};
     switch (owner) {
@@ -69,16 +73,17 @@ void SideMenuScreen::initSideMenu(const SideMenuSetup& setup) {
     sideBoard = addAt<SideBoard>(sideBoardZ, setup.owner, setup.signingIn);
 
     addAt<SwipeTracker>(
-        habits->swipeZ.value_or(0),
+        habits->swipeZ,
         SwipeTracker::Callbacks{
-            .began = [this] { onTouchesBegan(); },
+            .began = [this] { return onTouchesBegan(); },
             .dragged = [this](Direction direction, float progress) { moveGesture(direction, progress); },
             .ended = [this](Direction flick) { onTouchesEnded(flick); }},
-        habits->swipeZ ? TouchListener::Kind::OneByOne : TouchListener::Kind::AllAtOnce);
+        habits->swipesOverControls ? TouchListener::Kind::OneByOne : TouchListener::Kind::AllAtOnce);
 }
 
 bool SideMenuScreen::isSideMenuClosed() const {
-    return !sideBoard || (!sliding && sideBoard->getSideBoardScale() == 0);
+    return state == MenuState::Closed ||
+           (state == MenuState::Dragging && sideBoard->getSideBoardScale() == 0);
 }
 
 void SideMenuScreen::setSideMenuEnabled(bool value) {
@@ -89,7 +94,7 @@ void SideMenuScreen::setSideMenuEnabled(bool value) {
 void SideMenuScreen::pressedSideboard() {
     onSideMenuTouched();
     playClick();
-    if (sliding) {
+    if (state == MenuState::Sliding) {
         return;
     }
     slide(isSideMenuClosed());
@@ -98,22 +103,22 @@ void SideMenuScreen::pressedSideboard() {
     }
 }
 
-void SideMenuScreen::onTouchesBegan() {
-    swiping = enabled && !ignoresSwipes();
-    if (!swiping) {
-        return;
+bool SideMenuScreen::onTouchesBegan() {
+    if (!enabled || ignoresSwipes()) {
+        return false;
     }
     onSideMenuTouched();
-    // Where a swipe can start on a button, the touch may still turn out to be a tap on it.
-    if (!habits->swipeZ) {
+    if (!habits->swipesOverControls) {
         lockButtons(true);
     }
+    return true;
 }
 
 void SideMenuScreen::moveGesture(Direction direction, float progress) {
-    if (!swiping || sliding || !enabled) {
+    if (state == MenuState::Sliding || !enabled) {
         return;
     }
+    state = MenuState::Dragging;
     const bool opening = direction == Direction::Rightward;
     const float current = sideBoard->getSideBoardScale();
     if (current != (opening ? 1 : 0)) {
@@ -144,32 +149,32 @@ void SideMenuScreen::followFinger(bool opening) {
 }
 
 void SideMenuScreen::onTouchesEnded(Direction flick) {
-    if (!std::exchange(swiping, false) || sliding) {
+    if (state == MenuState::Sliding) {
         return;
     }
     const float fraction = sideBoard->getSideBoardScale();
     const bool snaps = flick == Direction::None || !enabled;
     const bool open = snaps ? fraction >= 0.5f : flick == Direction::Rightward;
     if (fraction == (open ? 1 : 0)) {
+        state = open ? MenuState::Open : MenuState::Closed;
         lockButtons(open);
         announce(open);
         return;
     }
-    // Where a swipe can start on a button, the buttons wait until they are back in their places.
-    snappingShut = snaps && !open && !habits->swipeZ;
-    swipeGesture(open);
+    swipeGesture(open, snaps && !open && !habits->swipesOverControls);
 }
 
-void SideMenuScreen::swipeGesture(bool open) {
+void SideMenuScreen::swipeGesture(bool open, bool freeScreen) {
     openFraction = open ? 1 : 0;
     onSideMenuSwiped(open);
-    slide(open);
+    slide(open, freeScreen);
 }
 
-void SideMenuScreen::slide(bool open) {
-    sliding = true;
+void SideMenuScreen::slide(bool open, bool freeScreen) {
+    state = MenuState::Sliding;
+    slideFreedScreen = freeScreen;
     updateControls();
-    lockButtons(!snappingShut);
+    lockButtons(!freeScreen);
     requestBanner(open);
     if (open) {
         sideBoard->updateLabels();
@@ -183,8 +188,8 @@ void SideMenuScreen::slide(bool open) {
         showFraction(std::lerp(from, to, progress));
     };
     const auto arrive = [this, open] {
-        sliding = false;
-        snappingShut = false;
+        state = open ? MenuState::Open : MenuState::Closed;
+        slideFreedScreen = false;
         updateControls();
         lockButtons(open);
     };
@@ -218,8 +223,8 @@ void SideMenuScreen::showFraction(float fraction) {
 }
 
 void SideMenuScreen::updateControls() {
-    btnSideboard->setEnabled(enabled && !sliding);
-    const bool inUse = !isSideMenuClosed() && !snappingShut;
+    btnSideboard->setEnabled(enabled && state != MenuState::Sliding);
+    const bool inUse = !isSideMenuClosed() && !slideFreedScreen;
     sideBoard->unlockSideBoard(enabled && inUse);
     for (const SlidingNode& part : content) {
         part.node->setTouchesPaused(inUse);

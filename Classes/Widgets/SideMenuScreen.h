@@ -60,14 +60,17 @@ private:
         engine::Node* node;
         engine::Vec2 base;
     };
+    // Where the menu stands. A finger drags it from its first step to its release, even once it has brought
+    // the menu to an end; a slide carries it to an end on its own.
+    enum class MenuState { Closed, Dragging, Sliding, Open };
 
     static const Habits& habitsOf(SideBoardMenu owner);
-    void onTouchesBegan();
+    bool onTouchesBegan();
     void moveGesture(Direction direction, float progress);
     void followFinger(bool opening);
     void onTouchesEnded(Direction flick);
-    void swipeGesture(bool open);
-    void slide(bool open);
+    void swipeGesture(bool open, bool freeScreen);
+    void slide(bool open, bool freeScreen = false);
     void announce(bool open);
     void showFraction(float fraction);
     void updateControls();
@@ -79,10 +82,9 @@ private:
     BtnSidebarAnimation* btnSidebarAnimation = nullptr;
     engine::Layer* coverBackground = nullptr;
     std::vector<SlidingNode> content;
+    MenuState state = MenuState::Closed;
+    bool slideFreedScreen = false; // Let go short of half way: the screen took touches again at once.
     engine::Handle<engine::Node> openingTimer; // Exists from the start of opening to the start of closing.
     float openFraction = 1; // What the last drag or swipe asked for, even if the menu could not follow.
     bool enabled = true;
-    bool swiping = false;
-    bool sliding = false;
-    bool snappingShut = false; // Let go before half way: the screen takes touches again at once.
 };

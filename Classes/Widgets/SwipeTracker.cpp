@@ -43,9 +43,7 @@ void SwipeTracker::onTouchesBegan(Vec2 location) {
     touchDuration = 0;
     directionReversed = false;
     schedule(clockSchedule, [this](float seconds) { touchDuration += seconds; });
-    if (callbacks.began) {
-        callbacks.began();
-    }
+    following = !callbacks.began || callbacks.began();
 }
 
 void SwipeTracker::onTouchesMoved(Vec2 location) {
@@ -62,7 +60,7 @@ void SwipeTracker::onTouchesMoved(Vec2 location) {
         return;
     }
     const Vec2 way = location - startPoint;
-    if (!callbacks.dragged || !isSideways(way)) {
+    if (!following || !callbacks.dragged || !isSideways(way)) {
         return;
     }
     const float sign = step > 0 ? 1 : -1;
@@ -83,5 +81,7 @@ void SwipeTracker::onTouchesEnded(Vec2 location) {
     const bool travelled = std::max(furthest, std::abs(location.x - firstX)) > minSwipeDistance();
     const bool flicked = touchDuration <= flickTime && travelled && std::abs(way.x) > minSwipeDistance() &&
                          isSideways(way) && !directionReversed;
-    callbacks.ended(flicked ? swipeDirection : Direction::None);
+    if (std::exchange(following, false)) {
+        callbacks.ended(flicked ? swipeDirection : Direction::None);
+    }
 }

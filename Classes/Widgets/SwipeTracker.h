@@ -8,7 +8,9 @@ enum class Direction { None, Rightward, Leftward };
 class SwipeTracker : public engine::Node {
 public:
     struct Callbacks {
-        std::function<void()> began;
+        // Whether to follow the finger that has come down. Without this call-back every finger is followed,
+        // and the other call-backs hear nothing of one that is not.
+        std::function<bool()> began;
         // How much of a whole swipe, from 0 to 1, has been made in that direction. A finger that turns round
         // carries on from the rest: 0.3 of the way right is 0.7 of the way left. Without this call-back a
         // swipe keeps the direction of its first movement.
@@ -33,4 +35,5 @@ private:
     float furthest = 0; // From where the finger came down.
     float touchDuration = 0;
     bool directionReversed = false; // By the latest movement.
+    bool following = false;
 };

@@ -119,6 +119,34 @@ TEST_F(SideMenuTest, LetGoBeforeHalfWayItFreesTheScreenAtOnce) {
     EXPECT_EQ(screen.taps, 1);
 }
 
+TEST_F(SideMenuTest, AFingerLocksTheScreenAtOnceUnlessASwipeMayStartOnAButton) {
+    for (const auto& [owner, locksAtOnce] :
+         {std::pair{SideBoardMenu::Settings, true}, std::pair{SideBoardMenu::Multiplayer, false}}) {
+        MenuScreen& screen = open(owner);
+        game.press(spot(0.3f));
+        EXPECT_EQ(screen.locked, locksAtOnce);
+        slideFinger(0.3f, 0.57f);
+        game.release();
+        EXPECT_EQ(screen.locked, !locksAtOnce) << "let go short of half way";
+        game.wait(0.35f);
+        EXPECT_FALSE(screen.locked);
+    }
+}
+
+TEST_F(SideMenuTest, AFingerThatComesDownDuringASlideTakesTheMenuOnceItHasArrived) {
+    MenuScreen& screen = open();
+    game.tap(sideMenuButton);
+    game.press(spot(0.7f));
+    game.wait(0.35f);
+    ASSERT_EQ(screen.getFraction(), 1);
+    slideFinger(0.7f, 0.41f);
+    EXPECT_NEAR(screen.getFraction(), 0.5f, 0.01f);
+    game.release();
+    game.wait(0.35f);
+    EXPECT_EQ(screen.getFraction(), 1);
+    EXPECT_TRUE(screen.locked);
+}
+
 TEST_F(SideMenuTest, InTheLobbyASwipeMayStartOnAButtonUnlessItIsBusy) {
     MenuScreen& screen = open(SideBoardMenu::Multiplayer);
     const Vec2 button = window(0.5f, 0.5f);
