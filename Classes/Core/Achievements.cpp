@@ -1,5 +1,6 @@
 #include "Core/Achievements.h"
 
+#include "Core/StoredKeys.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -43,11 +44,11 @@ bool hasStage(Station station, int stage) {
 }
 
 std::string stageKey(Station station) {
-    return fmt::format("Achievement_line{}_station{}", static_cast<int>(station.line), station.number);
+    return fmt::format(key::achievementStage, static_cast<int>(station.line), station.number);
 }
 
 std::string acceptKey(Station station) {
-    return fmt::format("Accept_line{}_station{}", static_cast<int>(station.line), station.number);
+    return fmt::format(key::achievementAccept, static_cast<int>(station.line), station.number);
 }
 
 } // namespace

@@ -1,28 +1,13 @@
 #include "Core/Singleton.h"
 
 #include "Core/Host.h"
+#include "Core/StoredKeys.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
 using namespace engine;
 
 namespace {
-
-namespace key {
-constexpr auto subsequentInit = "isSubsequentInit";
-constexpr auto appVersion = "AppVersion";
-constexpr auto language = "languagesPrefix";
-constexpr auto playerId = "GKPlayerId";
-constexpr auto playerName = "GKPlayerName";
-constexpr auto anonymousName = "AnonymousPlayerName";
-constexpr auto mergeOffered = "MergeAccountsPopupShowed";
-constexpr auto randomWord = "RandomWord";
-constexpr auto randomWordDefinition = "RandomWordDefinition";
-constexpr auto randomWordDay = "WhenRandomWordShowed";
-constexpr auto bonusDay = "DayOfReceivingBonus";
-constexpr auto reminderMinute = "LastNotLoggedPopupShowed";
-constexpr auto deviceToken = "DeviceToken";
-} // namespace key
 
 constexpr int minutesPerHour = 60;
 constexpr int minutesPerDay = 24 * minutesPerHour;
@@ -59,8 +44,8 @@ int minuteStamp() {
 
 void Singleton::firstInit() {
     if (isFirstInit()) {
-        store().setBool("isMusicOn", true);
-        store().setBool("isSoundOn", true);
+        store().setBool(key::musicOn, true);
+        store().setBool(key::soundOn, true);
         useSystemLanguage();
     }
     store().setString(key::appVersion, getApplicationVersion());

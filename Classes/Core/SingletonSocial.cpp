@@ -1,6 +1,7 @@
 #include "Core/Singleton.h"
 
 #include "Core/Host.h"
+#include "Core/StoredKeys.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -12,25 +13,19 @@ using backend::SocialProfile;
 
 namespace {
 
-constexpr auto facebookTokenKey = "FacebookToken";
-constexpr auto facebookIdKey = "FacebookUserId";
-constexpr auto facebookNameKey = "FacebookUserName";
-constexpr auto twitterIdKey = "TwitterId";
-constexpr auto twitterNameKey = "TwitterName";
-
 void storeFacebookProfile(const SocialProfile& profile) {
     KeyValueStore& store = services().store;
-    store.setString(facebookIdKey, profile.id);
-    store.setString(facebookNameKey, profile.name);
-    store.setString("FacebookUserEmail", profile.email);
-    store.setString("FacebookAvatarURL", profile.avatar);
+    store.setString(key::facebookId, profile.id);
+    store.setString(key::facebookName, profile.name);
+    store.setString(key::facebookEmail, profile.email);
+    store.setString(key::facebookAvatar, profile.avatar);
 }
 
 void storeTwitterProfile(const SocialProfile& profile) {
     KeyValueStore& store = services().store;
-    store.setString(twitterIdKey, profile.id);
-    store.setString(twitterNameKey, profile.name);
-    store.setString("TwitterAvatarURL", profile.avatar);
+    store.setString(key::twitterId, profile.id);
+    store.setString(key::twitterName, profile.name);
+    store.setString(key::twitterAvatar, profile.avatar);
 }
 
 } // namespace
@@ -59,19 +54,19 @@ void Singleton::shareFacebook(const std::string& message) {
 }
 
 std::string Singleton::getFBUserId() const {
-    return services().store.getString(facebookIdKey);
+    return services().store.getString(key::facebookId);
 }
 
 std::string Singleton::getFBUserName() const {
-    return services().store.getString(facebookNameKey);
+    return services().store.getString(key::facebookName);
 }
 
 std::string Singleton::getFBToken() const {
-    return host->readProtected(facebookTokenKey);
+    return host->readProtected(key::facebookToken);
 }
 
 void Singleton::setFBToken(const std::string& token) {
-    host->writeProtected(facebookTokenKey, token);
+    host->writeProtected(key::facebookToken, token);
 }
 
 void Singleton::loadFBDataToAWS(const SocialProfile& profile) {
@@ -108,11 +103,11 @@ void Singleton::shareTwitter(const std::string& message) {
 }
 
 std::string Singleton::getTwitterID() const {
-    return services().store.getString(twitterIdKey);
+    return services().store.getString(key::twitterId);
 }
 
 std::string Singleton::getTwitterName() const {
-    return services().store.getString(twitterNameKey);
+    return services().store.getString(key::twitterName);
 }
 
 void Singleton::loadTwitterDataToAWS(const SocialProfile& profile) {

@@ -1,5 +1,6 @@
 #include "Core/Singleton.h"
 
+#include "Core/StoredKeys.h"
 #include "Engine.h"
 
 using namespace engine;
@@ -20,8 +21,6 @@ constexpr std::array musicFiles{
     "reggae2.ogg", "rock2.ogg",
 };
 
-constexpr auto musicVolumeKey = "MusicVolume";
-constexpr auto soundsVolumeKey = "SoundsVolume";
 constexpr float defaultMusicVolume = 0.35f;
 constexpr float defaultSoundsVolume = 0.5f;
 
@@ -61,19 +60,19 @@ void Singleton::stopMusic() {
 }
 
 float Singleton::getMusicVolume() const {
-    return services().store.getFloat(musicVolumeKey, defaultMusicVolume);
+    return services().store.getFloat(key::musicVolume, defaultMusicVolume);
 }
 
 void Singleton::setMusicVolume(float volume) {
-    services().store.setFloat(musicVolumeKey, volume);
+    services().store.setFloat(key::musicVolume, volume);
     audio().setMusicVolume(volume);
 }
 
 float Singleton::getSoundsVolume() const {
-    return services().store.getFloat(soundsVolumeKey, defaultSoundsVolume);
+    return services().store.getFloat(key::soundsVolume, defaultSoundsVolume);
 }
 
 void Singleton::setSoundsVolume(float volume) {
-    services().store.setFloat(soundsVolumeKey, volume);
+    services().store.setFloat(key::soundsVolume, volume);
     audio().setEffectsVolume(volume);
 }

@@ -99,6 +99,46 @@ TEST_F(StateTest, ADayThatWasNeverStoredIsNotTodayEvenOnTheFirstOfJanuary) {
     EXPECT_FALSE(state.isRandomWordShowedToday());
 }
 
+TEST_F(StateTest, ReadsWhatAnEarlierVersionStoredUnderTheSameNames) {
+    constexpr std::time_t tenthOfFebruary2025 = 1'735'689'600 + 40 * server::secondsPerDay;
+    game.advanceClock(tenthOfFebruary2025 - game.server.now());
+    engine::KeyValueStore& store = engine::services().store;
+    store.setBool("isSubsequentInit", true);
+    store.setFloat("MusicVolume", 0.2f);
+    store.setFloat("SoundsVolume", 0.3f);
+    store.setString("languagesPrefix", "da");
+    store.setInt("GKPlayerId", 42);
+    store.setString("GKPlayerName", "Ann");
+    store.setString("AnonymousPlayerName", "Guest 7");
+    store.setBool("MergeAccountsPopupShowed", true);
+    store.setString("FacebookUserId", "71");
+    store.setString("FacebookUserName", "Ann on Facebook");
+    store.setString("TwitterId", "72");
+    store.setString("TwitterName", "Ann on Twitter");
+    store.setString("RandomWord", "KITCHEN");
+    store.setString("RandomWordDefinition", "A room for cooking");
+    store.setInt("WhenRandomWordShowed", 40);
+    store.setInt("DayOfReceivingBonus", 40);
+    store.setInt("LastNotLoggedPopupShowed", 125 * 525'600 + 40 * 1440);
+    game.host.protectedStorage = {{"FacebookToken", "facebook token"}, {"DeviceToken", "push token"}};
+
+    const Singleton& state = game.state();
+    EXPECT_FALSE(state.isFirstInit());
+    EXPECT_EQ(std::pair(state.getMusicVolume(), state.getSoundsVolume()), std::pair(0.2f, 0.3f));
+    EXPECT_EQ(state.getLanguagesPrefix(), "da");
+    EXPECT_EQ(state.getGameCenterPlayerId(), 42);
+    EXPECT_THAT((std::vector{state.getGameCenterPlayerName(), state.getAnonymousPlayerName(),
+                             state.getFBUserId(), state.getFBUserName(), state.getTwitterID(),
+                             state.getTwitterName(), state.getRandomWord(), state.getRandomWordDefinition(),
+                             state.getFBToken(), state.getDeviceToken()}),
+                ElementsAre("Ann", "Guest 7", "71", "Ann on Facebook", "72", "Ann on Twitter", "KITCHEN",
+                            "A room for cooking", "facebook token", "push token"));
+    EXPECT_TRUE(state.isMergeAccountsPopupShowed());
+    EXPECT_TRUE(state.isRandomWordShowedToday());
+    EXPECT_TRUE(state.isDaylyBonus());
+    EXPECT_FALSE(state.isTimeShowNotLoggedPopup());
+}
+
 TEST_F(StateTest, TheSignInReminderIsDueOnceAWeek) {
     Singleton& state = game.state();
     EXPECT_TRUE(state.isTimeShowNotLoggedPopup());
