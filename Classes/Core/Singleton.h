@@ -80,7 +80,7 @@ public:
     void setSubsequentInit();
 
     // The dictionary language.
-    std::string getLanguagesPrefix() const override;
+    std::string getLanguagesPrefix() const;
     void setLanguagesPrefix(Prefixes language);
     // On the device, in that language or in the system's, which a start without the server falls back on.
     bool hasDictionaryToPlayWith() const;

@@ -75,7 +75,9 @@ AchievementsScreen::AchievementsScreen() {
 
 void AchievementsScreen::onEntered() {
     if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
-        whenServerIsFree([userId = user->userId] { BackEnd::getInstance().getUserGameProgress(userId); });
+        whenServerIsFree([userId = user->userId] {
+            BackEnd::getInstance().getUserGameProgress(userId, Singleton::getInstance().getLanguagesPrefix());
+        });
     } else {
         SceneManager::getInstance().showAWSError();
     }

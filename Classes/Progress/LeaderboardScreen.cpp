@@ -127,7 +127,8 @@ void LeaderboardScreen::sendPageRequest() {
     if (!wantedPage) {
         return;
     }
-    if (BackEnd::getInstance().getLeaderboard(wantedPage->offset, RankingList::pageSize,
+    if (BackEnd::getInstance().getLeaderboard(Singleton::getInstance().getLanguagesPrefix(),
+                                              wantedPage->offset, RankingList::pageSize,
                                               wantedPage->weekMode)) {
         sentPage = wantedPage;
     } else {
@@ -173,7 +174,8 @@ void LeaderboardScreen::pressedUserStatistic(int userId) {
     statisticLayer = addAt<PlayerPanel>(panelZ, [this] { closeStatisticPanel(); });
     whenServerIsFree([this, userId, layer = statisticLayer] {
         layerAwaitingFigures = layer;
-        if (layer && !BackEnd::getInstance().getUserStatistic(userId)) {
+        if (layer &&
+            !BackEnd::getInstance().getUserStatistic(userId, Singleton::getInstance().getLanguagesPrefix())) {
             SceneManager::getInstance().showAWSError();
         }
     });

@@ -59,9 +59,9 @@ TEST_F(RepliesTest, AnUnusableReplyEndsItsRequest) {
 }
 
 TEST_F(RepliesTest, AReplyThatLacksWhatItsScreenNeedsIsAFailure) {
-    backEnd.getLeaderboard(0, 10, false);
+    backEnd.getLeaderboard("en", 0, 10, false);
     EXPECT_EQ(reply(R"({"language":"de", "leaderboard":[]})"), "failed(get_leaderboard)");
-    backEnd.getUserGameProgress(7);
+    backEnd.getUserGameProgress(7, "en");
     EXPECT_EQ(reply(R"({"overall":{}, "challenge":{}, "best":{}, "last":[]})"),
               "failed(get_user_gameprogress)");
     backEnd.sendBonuses({.stones = 1});
@@ -85,7 +85,7 @@ TEST_F(RepliesTest, AResultOrAFailureMaySendTheNextRequest) {
 }
 
 TEST_F(RepliesTest, TheLeaderboardPlacesALoggedInPlayer) {
-    backEnd.getLeaderboard(0, 10, false);
+    backEnd.getLeaderboard("en", 0, 10, false);
     EXPECT_THAT(
         game.remoteLog,
         HasSubstr(

@@ -153,6 +153,27 @@ TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
     EXPECT_TRUE(hasStones(game, 900));
 }
 
+TEST_F(TurnTest, ARoundInAnotherLanguageLeavesTheRankingsAndStatisticsInThePlayersOwn) {
+    const PlayedGame english{.score = 20,
+                             .words = {{game.server.wordId("STOP")}, {game.server.wordId("BOOK")}}};
+    ASSERT_EQ(TestPlayer::signedIn(game.server.port(), "Alice").sendGame(english).error(), 0);
+    challengeBob();
+    game.choose("longLabel.png");
+    game.tap("Russian");
+    game.choose("mssPlayBtn");
+    playRound(game, 1);
+
+    game.open(&SceneManager::replaceToLeaderBoard);
+    EXPECT_TRUE(game.shows("Your score\n20") && game.shows("Your rank: 1 of 1"));
+    game.tap("Alice\nplaying since 2024-05-15");
+    game.settle();
+    EXPECT_TRUE(game.shows("2 words"));
+    game.open(&SceneManager::replaceToAchievements);
+    game.tap("Statistics");
+    const std::vector<std::string> texts = game.texts();
+    EXPECT_EQ(texts.at(std::ranges::find(texts, "Words") - texts.begin() + 1), "2");
+}
+
 TEST_F(TurnTest, AGameThatWasNeverUploadedDoesNotChangeTheWordsOfARound) {
     game.backEnd().setLetters(4);
     ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());

@@ -102,9 +102,10 @@ public:
     // Games, words and progress.
     bool getRandomWord();
     bool getWordDefinition(int wordId);
-    bool getLeaderboard(int offset, int count, bool week);
-    bool getUserStatistic(int userId);
-    bool getUserGameProgress(int playerId);
+    // Rankings and statistics are of the language named, whatever the selection is.
+    bool getLeaderboard(const std::string& rankingLanguage, int offset, int count, bool week);
+    bool getUserStatistic(int userId, const std::string& rankingLanguage);
+    bool getUserGameProgress(int playerId, const std::string& rankingLanguage);
     bool sendBonuses(const Balances& change);
     bool sendAchievements(const std::vector<achievements_enum>& kinds);
     bool approveAchievement(achievements_enum kind, int stones);
@@ -158,7 +159,7 @@ private:
     bool link(SocialNetwork network, const SocialProfile& profile);
 
     std::string quotedLanguage() const;
-    void onGetLeaderboard(const Reply& reply);
+    void onGetLeaderboard(const Reply& reply, const std::string& rankingLanguage);
     void onGetUserGameProgress(const Reply& reply);
     void onSendBonuses(const Reply& reply, const Balances& change);
     void onGetDictionary(const Reply& reply);

@@ -45,21 +45,22 @@ bool BackEnd::getWordDefinition(int wordId) {
     return true;
 }
 
-bool BackEnd::getLeaderboard(int offset, int count, bool week) {
+bool BackEnd::getLeaderboard(const std::string& rankingLanguage, int offset, int count, bool week) {
     if (!maySend(isConnected(), notConnected)) {
         return false;
     }
     const std::string asker = authorised ? fmt::format(R"("user_id":{}, )", currentUser->userId) : "";
     const std::string body =
         fmt::format(R"({{ {}"language":{}, "offset":{}, "count":{}, "mp_mode":"all", "time_mode":"{}"}})",
-                    asker, quotedLanguage(), offset, count, week ? "week" : "all");
-    sendRequest(requests_enum::GetLeaderboard, body, [this](const Reply& reply) { onGetLeaderboard(reply); });
+                    asker, quote(rankingLanguage), offset, count, week ? "week" : "all");
+    sendRequest(requests_enum::GetLeaderboard, body,
+                [this, rankingLanguage](const Reply& reply) { onGetLeaderboard(reply, rankingLanguage); });
     return true;
 }
 
-void BackEnd::onGetLeaderboard(const Reply& reply) {
-    // The player may have changed language since asking.
-    if (reply.data.getStr("language") != state->getLanguagesPrefix()) {
+void BackEnd::onGetLeaderboard(const Reply& reply, const std::string& rankingLanguage) {
+    // Rows of another language would be shown under the wrong ranking.
+    if (reply.data.getStr("language") != rankingLanguage) {
         listener->onRequestFailed(reply.request);
         return;
     }
@@ -71,23 +72,24 @@ void BackEnd::onGetLeaderboard(const Reply& reply) {
     });
 }
 
-bool BackEnd::getUserStatistic(int userId) {
+bool BackEnd::getUserStatistic(int userId, const std::string& rankingLanguage) {
     if (!maySend(isConnected(), notConnected)) {
         return false;
     }
-    const std::string body = fmt::format(R"({{ "user_id":{}, "language":{} }})", userId, quotedLanguage());
+    const std::string body =
+        fmt::format(R"({{ "user_id":{}, "language":{} }})", userId, quote(rankingLanguage));
     sendRequest(requests_enum::GetUserStatistic, body, [this](const Reply& reply) {
         listener->updateLeaderboardStatistic(reply.getPlayerStatistics());
     });
     return true;
 }
 
-bool BackEnd::getUserGameProgress(int playerId) {
+bool BackEnd::getUserGameProgress(int playerId, const std::string& rankingLanguage) {
     if (!maySend(isConnected(), notConnected)) {
         return false;
     }
     const std::string body =
-        fmt::format(R"({{ "player_id":{}, "language":{} }})", playerId, quotedLanguage());
+        fmt::format(R"({{ "player_id":{}, "language":{} }})", playerId, quote(rankingLanguage));
     sendRequest(requests_enum::GetUserGameProgress, body,
                 [this](const Reply& reply) { onGetUserGameProgress(reply); });
     return true;

@@ -19,7 +19,6 @@ public:
     virtual void sendLog(const std::string& line) = 0;
 
     virtual void setBalances(const Balances& balances) = 0;
-    virtual std::string getLanguagesPrefix() const = 0;
 
     virtual std::string getAnonymousPlayerName() const = 0;
     virtual void setAnonymousPlayerName(const std::string& name) = 0;

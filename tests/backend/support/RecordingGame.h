@@ -31,7 +31,6 @@ private:
     void replaceAnonymousAccount() override { record("replaceGuest"); }
     void sendLog(Text line) override { remoteLog += line + '\n'; }
     void setBalances(const Balances& balances) override;
-    std::string getLanguagesPrefix() const override { return "en"; }
     std::string getAnonymousPlayerName() const override { return anonymousName; }
     void setAnonymousPlayerName(Text name) override { anonymousName = name; }
     std::string getGameCenterPlayerName() const override { return serviceName; }
