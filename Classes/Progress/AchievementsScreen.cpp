@@ -182,10 +182,6 @@ void AchievementsScreen::approve(Station station) {
 
 void AchievementsScreen::onApproveAchievement(int stones) {
     const std::optional<Station> station = std::exchange(stationBeingApproved, {});
-    if (stones < 0) {
-        SceneManager::getInstance().showAWSError();
-        return;
-    }
     Singleton::getInstance().balances.stones = stones;
     if (station) {
         achievements().collectReward(*station);

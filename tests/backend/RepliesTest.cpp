@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -108,8 +110,41 @@ TEST_F(RepliesTest, AnUploadUpdatesTheUsersBalancesAndNeedsAPlayedWord) {
 
 TEST_F(RepliesTest, AnAbsurdBalanceLeavesRoomForTheGamesSums) {
     backEnd.closeRoom(1, true);
-    EXPECT_THAT(reply(R"({"stones":2147483647, "bonus_skip_count":-2147483648})"),
-                HasSubstr("(1000000000 -1000000000 -1 -1)"));
+    EXPECT_THAT(reply(R"({"stones":2147483647, "bonus_skip_count":0, "bonus_hint_count":1,
+                          "bonus_solve_count":2})"),
+                HasSubstr("(1000000000 0 1 2)"));
+}
+
+TEST_F(RepliesTest, AReplyWithoutAllFourTotalsIsRefusedAndChangesNoBalance) {
+    const std::pair<std::string, std::function<bool()>> requests[]{
+        {"migrate_user", [this] { return backEnd.migrateUser("Guest", 7, ""); }},
+        {"send_bonuses", [this] { return backEnd.sendBonuses({.stones = 1}); }},
+        {"approve_achievement", [this] { return backEnd.approveAchievement(achievements_enum::Rate, 100); }},
+        {"send_game",
+         [this] {
+             playWord();
+             return backEnd.sendGame({});
+         }},
+        {"send_multiplayer_game",
+         [this] {
+             playWord();
+             return backEnd.sendMultiplayerGame(1, 2, 3, {});
+         }},
+        {"send_multiplayer_game", [this] { return backEnd.skipMultiplayerGame(1, 5, "en", 4); }},
+        {"close_multiplayer_game", [this] { return backEnd.closeRoom(1, false); }},
+    };
+    const char* replies[]{
+        R"({"user_id":7, "achievements":[], "is_finish":1})",
+        R"({"user_id":7, "stones":1, "bonus_skip_count":1, "bonus_hint_count":1, "bonus_solve_count":"1"})",
+        R"({"user_id":7, "stones":1, "bonus_skip_count":-1, "bonus_hint_count":1, "bonus_solve_count":1})",
+    };
+    for (const auto& [action, send] : requests) {
+        for (const char* data : replies) {
+            ASSERT_TRUE(send()) << action;
+            EXPECT_EQ(reply(data), "popup alert(50001) failed(" + action + ")") << action << data;
+            EXPECT_EQ(backEnd.GetCurrentUser()->balances, (Balances{1000, 5, 4, 2})) << action << data;
+        }
+    }
 }
 
 TEST_F(RepliesTest, AchievementsReplaceTheUsersList) {
@@ -126,7 +161,7 @@ TEST_F(RepliesTest, AchievementsReplaceTheUsersList) {
                             FieldsAre(achievements_enum::Unknown, 0, 1, 0, _, _)));
 
     backEnd.approveAchievement(achievements_enum::Rate, 100);
-    reply("{}");
+    reply(R"({"stones":1100, "bonus_skip_count":5, "bonus_hint_count":4, "bonus_solve_count":2})");
     EXPECT_TRUE(backEnd.GetCurrentUser()->achievements.empty());
 }
 

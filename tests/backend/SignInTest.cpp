@@ -12,6 +12,7 @@ namespace backend {
 namespace {
 
 constexpr auto contentType = "Content-Type: application/json";
+constexpr auto totals = R"("stones":9, "bonus_skip_count":3, "bonus_hint_count":2, "bonus_solve_count":1)";
 
 class SignInTest : public testing::Test, protected Client {
 protected:
@@ -68,7 +69,7 @@ TEST_F(SignInTest, OnlyTheFirstAnonymousNameIsStored) {
         backEnd.logOut();
         connect();
         ASSERT_TRUE(backEnd.createAnon("", "Android"));
-        reply(fmt::format(R"({{"user_id":7, "nickname":"{}"}})", nick));
+        reply(fmt::format(R"({{"user_id":7, "nickname":"{}", {}}})", nick, totals));
         EXPECT_EQ(game.anonymousName, "Guest1");
     }
 }
@@ -84,7 +85,7 @@ TEST_F(SignInTest, ANewAccountBesideAnAnonymousOneWaitsForTheMergeOffer) {
 
     game.anonymousName = "Guest";
     backEnd.migrateUser("Guest", 8, "");
-    reply(R"({"user_id":8})");
+    reply(fmt::format(R"({{"user_id":8, {}}})", totals));
     EXPECT_EQ(game.anonymousName, "");
 }
 

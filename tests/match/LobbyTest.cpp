@@ -76,6 +76,17 @@ TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
     EXPECT_TRUE(hasStones(game, 1000));
 }
 
+TEST_F(LobbyTest, ACancellationWhoseReplyLacksTheTotalsLeavesTheStonesAndTheRow) {
+    inviteFromBob();
+    openLobby(game);
+    game.network.answerNext("close_multiplayer_game", R"({"is_finish":0, "stones":1000})");
+    game.choose("btn_X.png");
+    game.dismissError();
+    EXPECT_TRUE(hasStones(game, 1000));
+    game.choose("btn_X.png");
+    EXPECT_FALSE(game.showsText("msAcceptBtn"));
+}
+
 TEST_F(LobbyTest, ScrollingStoppingTheListOrSwipingPressesNoRowsButton) {
     for (int count = 0; count < 10; ++count) {
         inviteFromBob();

@@ -206,7 +206,8 @@ TEST_F(RoundEndTest, TheUploadWaitsForAnEarlierRequest) {
 }
 
 TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {
-    game.network.answerNext("send_multiplayer_game", R"({"rejected":true,"stage":2})");
+    game.network.answerNext("send_multiplayer_game", R"({"rejected":true, "stage":2, "stones":1000,
+        "bonus_skip_count":5, "bonus_hint_count":5, "bonus_solve_count":2})");
     confirmQuitting();
     expectContinueToLeadTo<HomeScreen>();
 }

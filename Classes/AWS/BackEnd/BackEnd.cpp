@@ -31,6 +31,24 @@ std::string envelope(std::string_view encryptedPart, std::string_view publicPart
     return fmt::format(R"({{"data_encrypted":"{}", "data_public":{}}})", encryptedPart, publicPart);
 }
 
+// Whether the reply holds the player's totals of stones and aids, which replace what the game knows of them.
+bool carriesBalances(const Reply& reply) {
+    switch (reply.request) {
+    case requests_enum::LoginByGp:
+    case requests_enum::LoginAsAnon:
+    case requests_enum::CreateAnon:
+    case requests_enum::MigrateUser:
+        // A login that failed names no player, and has no totals to give.
+        return reply.getPlayerId() != 0;
+    case requests_enum::SendBonuses:
+    case requests_enum::ApproveAchievement:
+    case requests_enum::SendGame:
+    case requests_enum::SendMultiplayerGame:
+    case requests_enum::CloseMultiplayerGame: return true;
+    default: return false;
+    }
+}
+
 // Why a reply cannot be used, if it cannot.
 std::vector<Error> findErrors(JsonValue reply, requests_enum kind) {
     if (!reply.exists()) {
@@ -165,6 +183,12 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
         return false;
     }
     pickUpToken(reply);
+    // A total that is missing must not become what the player owns, and the rest of such a reply is no surer.
+    if (carriesBalances(reply) && !reply.hasBalances()) {
+        engine::logWarning("drubo7::backend the reply lacks the player's totals");
+        guiError({ErrorCode::BadReply});
+        return false;
+    }
     request.onReply(reply);
     return true;
 }

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 namespace backend {
 namespace {
 
@@ -126,12 +124,6 @@ bool BackEnd::sendBonuses(const Balances& change) {
 
 void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
-    // Without its totals a reply confirms nothing, and must not replace what the player owns.
-    if (std::min({totals.stones, totals.skips, totals.hints, totals.solves}) < 0) {
-        guiError({ErrorCode::BadReply});
-        listener->onRequestFailed(reply.request);
-        return;
-    }
     state->setBalances(totals);
     // Noted here because the player may have left the screen that asked, and the server grants one a day.
     if (isFreeAid(change)) {

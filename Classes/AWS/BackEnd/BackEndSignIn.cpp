@@ -139,7 +139,7 @@ bool BackEnd::migrateUser(const std::string& nickname, int userId, const std::st
 
 bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
     engine::logDebug("drubo7::\n================\n {} \n============", logTitle);
-    const int userId = reply.data["user_id"].asInt().value_or(0);
+    const int userId = reply.getPlayerId();
     authorised = userId != 0;
     if (!authorised) {
         engine::logWarning("drubo7::Connection failed");

@@ -3,6 +3,7 @@
 #include "services/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace backend {
@@ -13,6 +14,9 @@ constexpr std::size_t maxErrors = 16;
 
 // Leaves the game room to add to a balance and to take from it.
 constexpr int largestAmount = 1'000'000'000;
+
+constexpr std::array<std::string_view, 4> balanceKeys{"stones", "bonus_skip_count", "bonus_hint_count",
+                                                      "bonus_solve_count"};
 
 // Reads the members that a row must have, and remembers whether all of them were there.
 class Row {
@@ -132,16 +136,26 @@ std::string Reply::getToken() const {
     return fitsInHeader(token) ? token : "";
 }
 
+int Reply::getPlayerId() const {
+    return data["user_id"].asInt().value_or(0);
+}
+
 int Reply::getAmount(std::string_view key) const {
     return std::clamp(data.getInt(key), -largestAmount, largestAmount);
 }
 
+bool Reply::hasBalances() const {
+    return std::ranges::all_of(balanceKeys,
+                               [this](std::string_view key) { return data[key].asInt().value_or(-1) >= 0; });
+}
+
 Balances Reply::getBalances() const {
+    const auto& [stones, skips, hints, solves] = balanceKeys;
     return {
-        .stones = getAmount("stones"),
-        .skips = getAmount("bonus_skip_count"),
-        .hints = getAmount("bonus_hint_count"),
-        .solves = getAmount("bonus_solve_count"),
+        .stones = getAmount(stones),
+        .skips = getAmount(skips),
+        .hints = getAmount(hints),
+        .solves = getAmount(solves),
     };
 }
 

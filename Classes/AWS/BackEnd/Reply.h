@@ -19,8 +19,12 @@ struct Reply {
 
     // Empty when there is none that could go into a header.
     std::string getToken() const;
+    // The player whom a login names, or 0.
+    int getPlayerId() const;
     // A number of stones or aids, cut down so that no sum with it overflows.
     int getAmount(std::string_view key) const;
+    // Whether the four totals are all there, and none is below 0.
+    bool hasBalances() const;
     Balances getBalances() const;
     GameCounters getCounters() const;
     RoundResults getRounds() const;

@@ -75,9 +75,9 @@ const std::vector<Exchange> exchanges{
     {"approve_achievement", Needs::Login,
      [](BackEnd& b) { return b.approveAchievement(achievements_enum::WinXMp, 15); },
      R"({"achievement":"win_x_mp","stones":"15"})",
-     R"({"stones":1100, "achievements":[
+     "{" + totals + R"(, "achievements":[
          {"name":"rate", "stage":1, "stage_count":1, "x_per_stage":[1], "stones_per_stage":[100]}]})",
-     "approved(1100)"},
+     "approved(900)"},
     {"send_game", Needs::PlayedWord, [](BackEnd& b) { return b.sendGame(playedGame); },
      R"({ "user_id":7, "mp_flag":0, "language":"en", "letters":4, "score":120, "time":30, "stones":6, )"
      R"("bonus_hint_count":-2, "bonus_solve_count":3, "bonus_skip_count":-1, )" + playedWords,
@@ -114,12 +114,12 @@ const std::vector<Exchange> exchanges{
      R"({"room_id":2, "go_to_stage":5, "seed":4000000000, "language":"en", "letters":4, "score":120, "time":30, )"
      R"("bonus_hint_count":-2, "bonus_solve_count":3, "bonus_skip_count":-1, )" + playedWords,
      R"({"rejected":0, "stage":5, "seed":9, "bet":40, "round1":1, "round2":2, "round3":0, "mp_wins":14,
-         "rechallenge_count":15, "friendgames_count":16, )" + counters + "}",
+         "rechallenge_count":15, "friendgames_count":16, )" + counters + ", " + totals + "}",
      "round((false 5 9) 40 1,2,0 (11 12 13) 14 15 16)"},
     {"send_multiplayer_game", Needs::Login, [](BackEnd& b) { return b.skipMultiplayerGame(2, 5, "de", 6); },
      R"({"room_id":2, "go_to_stage":5, "language":"de", "letters":6, "score":0, "time":0, "bonus_hint_count":0, )"
      R"("bonus_solve_count":0, "bonus_skip_count":0, "words_json":[] })",
-     "{}", "round((true -1 4294967295) -1 -1,-1,-1 (-1 -1 -1) -1 -1 -1)"},
+     "{" + totals + "}", "round((true -1 4294967295) -1 -1,-1,-1 (-1 -1 -1) -1 -1 -1)"},
     {"close_multiplayer_game", Needs::Login, [](BackEnd& b) { return b.closeRoom(2, true); },
      R"({"room_id":2, "is_finish":1})", R"({"is_finish":1, )" + totals + "}", "closed(true (900 3 2 1))"},
 };
