@@ -6,7 +6,8 @@
 // What the uploads of a single game and of a round share.
 namespace server {
 
-// Refuses a game that cannot have been played.
+// Refuses a game that cannot have been played. An upload with words has sent every word that the device
+// played until now, whether the game counts or not.
 Game readGame(const Call& call);
 // Books the aids, the score and the words. Returns the game's id, or 0 when no word was played.
 std::int64_t recordGame(const Call& call, const Game& game);

@@ -15,7 +15,9 @@ struct WordTally {
     int missed = 0;
 };
 
-// A single game or a round of a match, as uploaded.
+// A single game or a round of a match, as uploaded. The word list holds every word that the device played
+// since its last upload, so it may also hold the words of earlier games that were played offline. The
+// score, the seconds and the aids are this game's alone.
 struct Game {
     std::string language;
     int letters = 0;
@@ -25,14 +27,21 @@ struct Game {
     std::vector<WordTally> words;
     bool isRound = false;
 
-    // Whether the words can have earned the score and the aids. Only upper limits apply, because the list
-    // also holds the words of earlier games that were played offline.
-    bool isPossible() const;
+    // The words found, in all the games that the list holds.
+    long long listedFinds() const;
+    // The most words that this game itself can have found in its seconds.
+    long long mostFinds() const;
+
+    // Whether a player can have played it. The earlier games that the list may hold add at most so many
+    // finds and losses.
+    bool isPossible(long long earlierTallies) const;
 };
 
 // The most that so many found words can score.
 long long bestScore(int letters, long long wordsFound);
 // What a single game pays.
 int stonesForScore(int score);
+// A game that was played offline keeps its player for at least so long per word found or lost.
+constexpr int secondsPerTally = 1;
 
 } // namespace server

@@ -59,6 +59,19 @@ Games::Finds Games::finds(int playerId, std::string_view language, int letters) 
     return {row.integer(), row.integer(), row.integer()};
 }
 
+std::time_t Games::unsentSince(int playerId, std::string_view deviceHash) {
+    Rows row = database.query("SELECT coalesce((SELECT uploaded_at FROM devices WHERE hash = ?), "
+                              "(SELECT registered_at FROM players WHERE id = ?))",
+                              deviceHash, playerId);
+    row.next();
+    return row.wideInteger();
+}
+
+void Games::markUpload(std::string_view deviceHash, std::time_t now) {
+    database.run("INSERT INTO devices VALUES (?1, ?2) ON CONFLICT DO UPDATE SET uploaded_at = ?2", deviceHash,
+                 now);
+}
+
 Games::Summary Games::allGames(int playerId, std::string_view language, bool roundsOnly) {
     Rows sums = database.query("SELECT sum(score), sum(seconds) FROM games "
                                "WHERE player_id = ? AND language = ? AND is_round >= ?",

@@ -38,6 +38,11 @@ public:
 
     Totals totals(int playerId, std::string_view language);
     Finds finds(int playerId, std::string_view language, int letters);
+
+    // Since when the words that the device has not uploaded can have been played: since its last upload,
+    // or for a device that never uploaded, since the player registered.
+    std::time_t unsentSince(int playerId, std::string_view deviceHash);
+    void markUpload(std::string_view deviceHash, std::time_t now);
     Summary allGames(int playerId, std::string_view language, bool roundsOnly);
     Summary bestGame(int playerId, std::string_view language);
     Summary lastGame(int playerId, std::string_view language);

@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 1;
+constexpr int version = 2;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -159,12 +159,22 @@ CREATE TABLE word_lists (
 );
 )";
 
+// The tables that the second version added.
+constexpr const char* addedIn2 = R"(
+-- When each device last uploaded the words that it had played.
+CREATE TABLE devices (
+    hash TEXT PRIMARY KEY,
+    uploaded_at INTEGER NOT NULL
+) WITHOUT ROWID;
+)";
+
 } // namespace
 
 void setUpSchema(Database& database, std::time_t now) {
     const bool isEmpty = database.integer("SELECT count(*) FROM sqlite_schema") == 0;
-    if (!isEmpty && (database.integer("PRAGMA application_id") != applicationId ||
-                     database.integer("PRAGMA user_version") != version)) {
+    const int foundVersion = database.integer("PRAGMA user_version");
+    if (!isEmpty && (database.integer("PRAGMA application_id") != applicationId || foundVersion < 1 ||
+                     foundVersion > version)) {
         throw DatabaseError("it belongs to another program or version");
     }
     database.startLogging();
@@ -172,8 +182,11 @@ void setUpSchema(Database& database, std::time_t now) {
     Transaction transaction(database);
     if (isEmpty) {
         database.runScript(schema);
+        database.runScript(addedIn2);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
+    } else if (foundVersion == 1) {
+        database.runScript(addedIn2);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

@@ -144,6 +144,37 @@ TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
     lookUpAWordAndShare();
 }
 
+// The server believes nothing that no game could upload, and must not mistake the quickest hands for that.
+TEST_P(WholeGameTest, TheFastestPossiblePlayerIsPaidInFull) {
+    game.ownAids(10, 10, 10);
+    const int stonesBefore = game.serverBalances().stones;
+    game.startGame(letters);
+    for (int word = 0; word < 40; ++word) {
+        switch (word % 10) {
+        case 2: game.use("solve"); continue;
+        case 5: game.use("skip"); break;
+        case 7: swipe(game, wrongWord()); break;
+        case 8: game.use("hint"); break;
+        }
+        const std::string begun = rowText(game);
+        const std::vector<std::string> words = solutions(game);
+        const auto rest =
+            std::ranges::find_if(words, [&](const std::string& one) { return one.starts_with(begun); });
+        ASSERT_NE(rest, words.end());
+        swipe(game, rest->substr(begun.size()));
+    }
+    quitGame(game);
+    game.settle();
+
+    EXPECT_FALSE(game.showsServerError());
+    const int score = static_cast<int>(game.server.number("SELECT score FROM games"));
+    EXPECT_GT(score, 0);
+    EXPECT_TRUE(game.shows(std::to_string(score)));
+    EXPECT_EQ(game.server.number("SELECT sum(guessed) FROM player_words"), 40);
+    EXPECT_EQ(game.serverBalances().stones, stonesBefore + stonesFor(score));
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
 INSTANTIATE_TEST_SUITE_P(EachLength, WholeGameTest,
                          testing::Values(WholeGameCase{4, "en", "samba"}, WholeGameCase{5, "ru", "valzer"},
                                          WholeGameCase{6, "en", "reggae"}, WholeGameCase{7, "en", "rock"}),

@@ -142,7 +142,7 @@ TEST_F(LeaderboardTest, APageWithoutRowsLeadsNowhere) {
 }
 
 TEST_F(LeaderboardTest, APanelShowsOnlyItsOwnPlayerAndOneChartAtMost) {
-    uploadGame(game, 30, 70, {"STOP", "BOOK", "FISH"});
+    uploadGame(game, 30, 36, {"STOP", "BOOK", "FISH"});
     uploadGame(game, 15, 20, {"LEMON"});
     open(1);
     game.network.holding = true;

@@ -17,7 +17,7 @@ protected:
 
     // In shares that put a label straight above the pie chart and one straight below, where room is scarcest.
     void playEveryLength() {
-        uploadGame(game, 60, 75, {"STOP", "POTS", "TOPS", "BOOK", "FISH", "JUMP"}, {"MILK", "WIND"});
+        uploadGame(game, 60, 43, {"STOP", "POTS", "TOPS", "BOOK", "FISH", "JUMP"}, {"MILK", "WIND"});
         uploadGame(game, 15, 50, {"LEMON"});
         uploadGame(game, 80, 64, {"LISTEN", "SILENT", "BANANA", "PLANET"});
         uploadGame(game, 25, 41, {"KITCHEN"});

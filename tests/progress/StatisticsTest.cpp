@@ -14,7 +14,7 @@ class StatisticsTest : public testing::Test {
 protected:
     StatisticsTest() {
         game.startSignedIn();
-        uploadGame(game, 30, 70, {"STOP", "BOOK", "FISH"}, {"MILK"});
+        uploadGame(game, 30, 36, {"STOP", "BOOK", "FISH"}, {"MILK"});
         uploadGame(game, 15, 20, {"LEMON"}, {"TIGER"});
     }
 
@@ -58,12 +58,12 @@ TEST(GameFiguresTest, TimePerWordIsInSecondsAndSixtieths) {
 TEST_F(StatisticsTest, EachSubTabShowsItsOwnGames) {
     open();
     game.wait(0.5f);
-    EXPECT_THAT(figures(), ElementsAre("45", "4", "90\"", "22\"30"));
+    EXPECT_THAT(figures(), ElementsAre("45", "4", "56\"", "14\"0"));
     EXPECT_THAT(game.texts(), IsSupersetOf({"Hello, Alice", "3×", "1×"}));
     game.tap("Challenges");
     EXPECT_THAT(figures(), ElementsAre("0", "0", "0\"", "0"));
     game.tap("Best game");
-    EXPECT_THAT(figures(), ElementsAre("30", "3", "70\"", "23\"20"));
+    EXPECT_THAT(figures(), ElementsAre("30", "3", "36\"", "12\"0"));
     game.tap("Last game");
     EXPECT_THAT(figures(), ElementsAre("15", "1", "20\"", "20\"0"));
     EXPECT_FALSE(game.showsPart("×"));
@@ -85,7 +85,7 @@ TEST_F(StatisticsTest, FiguresThatComeLateFillTheOpenSubTab) {
     game.tap("Best game");
     EXPECT_THAT(figures(), ElementsAre("0", "0", "0\"", "0\"0"));
     game.releaseReplies();
-    EXPECT_THAT(figures(), ElementsAre("30", "3", "70\"", "23\"20"));
+    EXPECT_THAT(figures(), ElementsAre("30", "3", "36\"", "12\"0"));
 }
 
 TEST_F(StatisticsTest, ARecordThatCannotBeReadShowsZeros) {

@@ -92,7 +92,7 @@ TEST_F(ServerProgressTest, AStageIsRaisedAndPaidOnce) {
 }
 
 TEST_F(ServerProgressTest, StatisticsAddUpGamesAndRounds) {
-    EXPECT_TRUE(holds(ann.sendGame({.score = 40, .words = {{stop, 3}, {pots, 1, 1}}, .seconds = 70}),
+    EXPECT_TRUE(holds(ann.sendGame({.score = 40, .words = {{stop, 3}, {pots, 1, 1}}, .seconds = 38}),
                       {{"max_guessed_word", 3}, {"guessed_percent", 40}, {"max_guessed_anagram", 1}}));
     EXPECT_TRUE(holds(ann.sendGame({.score = 10, .words = {{server.wordId("ГОРА")}}, .language = "ru"}),
                       {{"max_guessed_anagram", 0}}));
@@ -105,7 +105,7 @@ TEST_F(ServerProgressTest, StatisticsAddUpGamesAndRounds) {
     const ServerReply progress =
         ann.send("get_user_gameprogress", R"("player_id":{},"language":"en")", ann.id);
     EXPECT_TRUE(holds(progress, {{"overall/score", 50},
-                                 {"overall/time", 100},
+                                 {"overall/time", 68},
                                  {"challenge/score", 10},
                                  {"challenge/time", 30},
                                  {"best/score", 40},

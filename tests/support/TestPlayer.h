@@ -56,7 +56,7 @@ struct PlayedGame {
     int skips = 0;
     int hints = 0;
     int solves = 0;
-    int seconds = 60;
+    int seconds = 30; // The clock of four letters, with no time won.
     std::string language = "en";
     int letters = 4;
 };
