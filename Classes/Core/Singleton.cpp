@@ -27,10 +27,18 @@ bool Singleton::isOnline() const {
 }
 
 void Singleton::whenServerIsFree(std::function<void()> task) {
-    if (backend::BackEnd::getInstance().isBusy()) {
-        Engine::current().post([task = std::move(task)] { whenServerIsFree(task); });
-    } else {
-        task();
+    waitingRequests.add(std::move(task));
+    sendWaitingRequests();
+}
+
+void Singleton::sendWaitingRequests() {
+    if (waitingRequests.sendWhile([] { return true; }) && !sendingPosted) {
+        sendingPosted = true;
+        Engine::current().post([] {
+            Singleton& game = getInstance();
+            game.sendingPosted = false;
+            game.sendWaitingRequests();
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include "Core/Languages.h"
 #include "Core/MatchState.h"
 #include "Core/Sounds.h"
+#include "Core/WaitingRequests.h"
 #include "Core/WordTimes.h"
 #include "scene/Node.h"
 
@@ -170,7 +171,8 @@ private:
 
     // Runs the task at once, or else in the first frame in which the server client is free. Unlike a screen's
     // requests, it waits on through any change of screen.
-    static void whenServerIsFree(std::function<void()> task);
+    void whenServerIsFree(std::function<void()> task);
+    void sendWaitingRequests();
     void useSystemLanguage();
     void forgetAccount();
     void goOnWithoutLogin();
@@ -179,6 +181,8 @@ private:
 
     Host* host = nullptr;
     bool musicPlaying = false;
+    WaitingRequests waitingRequests;
+    bool sendingPosted = false;
     bool adHidden = false;
     std::optional<std::time_t> savedTime; // When the app left a game for the background.
 };

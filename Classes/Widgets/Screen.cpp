@@ -72,19 +72,13 @@ bool Screen::requireOnline() {
 }
 
 void Screen::whenServerIsFree(std::function<void()> send) {
-    waitingRequests.push_back(std::move(send));
+    waitingRequests.add(std::move(send));
     schedule(sendingSchedule, [this](float) { sendWaitingRequests(); });
     sendWaitingRequests();
 }
 
 void Screen::sendWaitingRequests() {
-    while (!waitingRequests.empty() && !backend::BackEnd::getInstance().isBusy() &&
-           stage().getSettledScene() == this) {
-        const std::function<void()> send = std::move(waitingRequests.front());
-        waitingRequests.pop_front();
-        send();
-    }
-    if (waitingRequests.empty()) {
+    if (!waitingRequests.sendWhile([this] { return stage().getSettledScene() == this; })) {
         unschedule(sendingSchedule);
     }
 }

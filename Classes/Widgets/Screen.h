@@ -1,9 +1,8 @@
 #pragma once
 
+#include "Core/WaitingRequests.h"
 #include "Wire/Names.h"
 #include "scene/Scene.h"
-
-#include <deque>
 
 class PopupWindow;
 
@@ -45,5 +44,5 @@ private:
 
     AfterError afterError;
     engine::Handle<engine::Node> errorPopup;
-    std::deque<std::function<void()>> waitingRequests;
+    WaitingRequests waitingRequests;
 };
