@@ -32,7 +32,7 @@ constexpr std::string_view history = R"(
     CREATE TEMP VIEW people AS SELECT id FROM players WHERE id >= {first};
     UPDATE players SET stones = 100000, active_at = {now} - id WHERE id >= {first};
     INSERT INTO games SELECT NULL, id, 'en', 4, abs(random() % (5 + id % 60)) * 10, 60, n < 3, {now},
-        (SELECT json_group_array(json_array({word} + n, {word} + n, 1, 0)) FROM numbers WHERE n < 12)
+        (SELECT json_group_array(json_array({word} + n, {word} + n, 1, 0)) FROM numbers WHERE n < 12), 12, 12
         FROM numbers CROSS JOIN people WHERE n < 10;
     INSERT INTO player_words SELECT id, 'en', 4, {word} + n * 7, {word} + n * 7, 2, 1, 1, 0 FROM people CROSS JOIN numbers;
     INSERT INTO rankings SELECT player_id, 'en', 0, sum(score) FROM games GROUP BY player_id;

@@ -1,19 +1,17 @@
 #include "actions/Actions.h"
+#include "actions/Records.h"
 #include "actions/Upload.h"
 #include "rules/Calendar.h"
 #include "storage/Achievements.h"
+#include "storage/Rooms.h"
 
 namespace server::actions {
 namespace {
 
 const Station& stationNamed(const Params& name) {
-    const backend::achievements_enum kind = backend::toAchievementsEnum(name.text());
-    for (const Station& station : stations) {
-        if (station.kind == kind) {
-            return station;
-        }
-    }
-    throw Refusal(ErrorCode::WrongParams, "no such achievement");
+    const Station* station = stationOf(backend::toAchievementsEnum(name.text()));
+    require(station, ErrorCode::WrongParams, "no such achievement");
+    return *station;
 }
 
 } // namespace
@@ -33,16 +31,31 @@ Json sendBonuses(Call& call) {
     } else if (isDailyAid(change)) {
         require(call.players().claimDailyAid(call.playerId, dayOf(call.now)), ErrorCode::WrongParams,
                 "today's bonus has been taken");
+    } else if (change == lostWordGift) {
+        // The result screen of a game that was played offline asks as well: it is answered, and pays nothing.
+        if (!call.players().claimDefinitionStone(call.playerId)) {
+            change = {};
+        }
     } else {
-        require(change == Balances{} || change == lostWordGift, ErrorCode::WrongParams, "no such bonus");
+        require(change == Balances{}, ErrorCode::WrongParams, "no such bonus");
     }
     call.players().changeBalances(call.playerId, change);
     return call.balancesReply();
 }
 
 Json sendAchievements(Call& call) {
+    Achievements achievements(call.database);
+    const bool isPlaying = Rooms(call.database).isPlaying(call.playerId);
     for (const Params& name : call.params["achievement_names"].list()) {
-        Achievements(call.database).raise(call.playerId, stationNamed(name));
+        const Station& station = stationNamed(name);
+        if (showsReached(call, station)) {
+            achievements.raise(call.playerId, station);
+        } else {
+            // The play screen reports a round's stations before the round itself is uploaded.
+            require(isPlaying && isReachedInRound(station), ErrorCode::WrongParams,
+                    "the records do not show that station reached");
+            achievements.hold(call.playerId, station);
+        }
     }
     return Json::object().set("achievements", achievementList(call));
 }

@@ -1,5 +1,6 @@
 #include "actions/Upload.h"
 
+#include "actions/Records.h"
 #include "protocol/Secrets.h"
 #include "rules/Calendar.h"
 #include "storage/Games.h"
@@ -53,7 +54,9 @@ std::int64_t recordGame(const Call& call, const Game& game) {
     for (const int period : {Ranking::allTime, weekOf(call.now)}) {
         Ranking(call.database, game.language, period).addScore(call.playerId, game.score);
     }
-    return Games(call.database).add(call.playerId, game, call.now);
+    const std::int64_t id = Games(call.database).add(call.playerId, game, call.now);
+    raiseHeld(call);
+    return id;
 }
 
 Json uploadReply(const Call& call, std::int64_t gameId) {

@@ -6,7 +6,8 @@
 
 namespace server {
 
-// A station of the achievement map. The game decides when a goal is reached; the server keeps the count.
+// A station of the achievement map. The game says when a goal is reached; the server keeps the count, and
+// believes the game only where no record of its own can show the goal.
 struct Station {
     backend::achievements_enum kind;
     int stageCount = 0;
@@ -28,5 +29,14 @@ inline constexpr std::array stations{
     Station{backend::achievements_enum::UnlockAllLevels, 1, {1}},
     Station{backend::achievements_enum::Rate, 1, {1}},
 };
+
+inline const Station* stationOf(backend::achievements_enum kind) {
+    for (const Station& station : stations) {
+        if (station.kind == kind) {
+            return &station;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace server

@@ -30,4 +30,20 @@ void Achievements::merge(int fromId, int intoId) {
         intoId, fromId);
 }
 
+void Achievements::hold(int playerId, const Station& station) {
+    database.run("INSERT OR IGNORE INTO held_achievements VALUES (?, ?)", playerId,
+                 achievementToString(station.kind));
+}
+
+std::vector<const Station*> Achievements::takeHeld(int playerId) {
+    std::vector<const Station*> held;
+    Rows rows = database.query("DELETE FROM held_achievements WHERE player_id = ? RETURNING name", playerId);
+    while (rows.next()) {
+        if (const Station* station = stationOf(backend::toAchievementsEnum(rows.text()))) {
+            held.push_back(station);
+        }
+    }
+    return held;
+}
+
 } // namespace server

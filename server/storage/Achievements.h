@@ -3,6 +3,8 @@
 #include "rules/Stations.h"
 #include "storage/Database.h"
 
+#include <vector>
+
 namespace server {
 
 // How far each player has come at each station.
@@ -21,6 +23,11 @@ public:
     // False when no reward was waiting.
     bool approve(int playerId, const Station& station);
     void merge(int fromId, int intoId);
+
+    // Keeps the game's word that the station was reached in a round that is still being played.
+    void hold(int playerId, const Station& station);
+    // Forgets them and returns them.
+    std::vector<const Station*> takeHeld(int playerId);
 
 private:
     Database& database;

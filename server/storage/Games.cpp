@@ -25,8 +25,9 @@ std::int64_t Games::add(int playerId, const Game& game, std::time_t now) {
                      playerId, game.language, game.letters, word.anagramId, word.wordId, word.guessed,
                      word.missed, game.isRound);
     }
-    database.run("INSERT INTO games VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)", playerId, game.language,
-                 game.letters, game.score, game.seconds, game.isRound, now, words.text());
+    database.run("INSERT INTO games VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", playerId, game.language,
+                 game.letters, game.score, game.seconds, game.isRound, now, words.text(), game.mostFinds(),
+                 game.listedFinds());
     return database.newId();
 }
 
@@ -57,6 +58,28 @@ Games::Finds Games::finds(int playerId, std::string_view language, int letters) 
                               playerId, language, letters);
     row.next();
     return {row.integer(), row.integer(), row.integer()};
+}
+
+Games::Records Games::records(int playerId) {
+    Rows row = database.query(
+        "SELECT max(seconds), max(finds), max(listed_finds) FROM games WHERE player_id = ?", playerId);
+    row.next();
+    return {row.integer(), row.integer(), row.integer()};
+}
+
+std::vector<Games::ListFinds> Games::findsOfEveryList(int playerId) {
+    std::vector<ListFinds> lists;
+    Rows rows = database.query("SELECT language, letters, sum(words), max(most), max(words - 1) FROM "
+                               "(SELECT language, letters, count(*) AS words, max(guessed) AS most "
+                               "FROM player_words WHERE player_id = ? AND guessed > 0 "
+                               "GROUP BY language, letters, anagram_id) GROUP BY language, letters",
+                               playerId);
+    while (rows.next()) {
+        ListFinds list{.language = rows.text(), .letters = rows.integer()};
+        list.finds = {rows.integer(), rows.integer(), rows.integer()};
+        lists.push_back(list);
+    }
+    return lists;
 }
 
 std::time_t Games::unsentSince(int playerId, std::string_view deviceHash) {

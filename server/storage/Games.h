@@ -30,6 +30,19 @@ public:
         int mostAnagramsOfOneWord = 0; // The word itself is none of them.
     };
 
+    // What a player's games show at their best, for the achievements.
+    struct Records {
+        int longestSeconds = 0;
+        int mostFinds = 0;
+        int mostListedFinds = 0;
+    };
+
+    struct ListFinds {
+        std::string language;
+        int letters = 0;
+        Finds finds;
+    };
+
     explicit Games(Database& database) : database(database) {}
 
     // Returns the game's id.
@@ -38,6 +51,8 @@ public:
 
     Totals totals(int playerId, std::string_view language);
     Finds finds(int playerId, std::string_view language, int letters);
+    std::vector<ListFinds> findsOfEveryList(int playerId);
+    Records records(int playerId);
 
     // Since when the words that the device has not uploaded can have been played: since its last upload,
     // or for a device that never uploaded, since the player registered.

@@ -96,6 +96,12 @@ bool Players::claimDailyAid(int id, int day) {
                         day);
 }
 
+bool Players::claimDefinitionStone(int id) {
+    return database.run("UPDATE players SET definition_stones = definition_stones + 1 WHERE id = ? AND "
+                        "definition_stones < (SELECT count(*) FROM games WHERE player_id = players.id)",
+                        id);
+}
+
 bool Players::claimMerge(int id) {
     return database.run(
         "UPDATE players SET has_merged = 1 WHERE id = ? AND service_hash NOT NULL AND NOT has_merged", id);
@@ -109,7 +115,8 @@ void Players::merge(int fromId, int intoId) {
                             .solves = from.balances.solves - startingBalances.solves});
     countMatch(intoId, from.matchCounts);
     database.run(
-        "UPDATE players SET daily_aid_day = (SELECT max(daily_aid_day) FROM players WHERE id IN (?1, ?2)) "
+        "UPDATE players SET daily_aid_day = (SELECT max(daily_aid_day) FROM players WHERE id IN (?1, ?2)), "
+        "definition_stones = definition_stones + (SELECT definition_stones FROM players WHERE id = ?1) "
         "WHERE id = ?2",
         fromId, intoId);
 }

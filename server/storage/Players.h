@@ -56,6 +56,8 @@ public:
     void countMatch(int id, const MatchCounts& change);
     // False when the player has had that day's.
     bool claimDailyAid(int id, int day);
+    // False when every game and round of the player has paid the stone for its lost word's definition.
+    bool claimDefinitionStone(int id);
     // False unless it is a game-service account that has taken in no other yet.
     bool claimMerge(int id);
     // The balances of the first take the place of the starting ones of the second.

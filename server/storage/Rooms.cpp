@@ -49,6 +49,12 @@ std::vector<Room> Rooms::listedBy(int playerId) {
     return rooms;
 }
 
+bool Rooms::isPlaying(int playerId) {
+    return database.integer("SELECT count(*) FROM rooms WHERE (sender_id = ?1 AND playing = ?2) OR "
+                            "(receiver_id = ?1 AND playing = ?3)",
+                            playerId, playingNumber(Side::Sender), playingNumber(Side::Receiver)) > 0;
+}
+
 int Rooms::add(const Room& room) {
     const auto& rounds = room.match.rounds;
     database.run("INSERT INTO rooms (sender_id, receiver_id, language, letters, is_rechallenge, is_friendly, "

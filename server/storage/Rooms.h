@@ -41,6 +41,9 @@ public:
     // The newest first.
     std::vector<Room> listedBy(int playerId);
 
+    // Whether the player has started a turn and not uploaded it.
+    bool isPlaying(int playerId);
+
     // Returns the new id.
     int add(const Room& room);
     void save(const Room& room);

@@ -25,6 +25,8 @@ CREATE TABLE players (
     friend_matches INTEGER NOT NULL DEFAULT 0,
     has_merged INTEGER NOT NULL DEFAULT 0,
     banned INTEGER NOT NULL DEFAULT 0,
+    -- Paid for the definitions of the words that the player lost at the end of games.
+    definition_stones INTEGER NOT NULL DEFAULT 0,
     registered_at INTEGER NOT NULL,
     active_at INTEGER NOT NULL
 );
@@ -71,7 +73,11 @@ CREATE TABLE games (
     seconds INTEGER NOT NULL,
     is_round INTEGER NOT NULL,
     played_at INTEGER NOT NULL,
-    words TEXT NOT NULL -- JSON: [[word id, anagram id, guessed, missed], ...]
+    words TEXT NOT NULL, -- JSON: [[word id, anagram id, guessed, missed], ...]
+    -- The most words that the game itself can have found, and the finds of its words, which may be those
+    -- of earlier games as well.
+    finds INTEGER NOT NULL DEFAULT 0,
+    listed_finds INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX games_by_player ON games (player_id, language, score, seconds, is_round);
 
@@ -161,11 +167,28 @@ CREATE TABLE word_lists (
 
 // The tables that the second version added.
 constexpr const char* addedIn2 = R"(
+-- Stations that the game says were reached in a round that it has not uploaded yet.
+CREATE TABLE held_achievements (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    PRIMARY KEY (player_id, name)
+) WITHOUT ROWID;
+
 -- When each device last uploaded the words that it had played.
 CREATE TABLE devices (
     hash TEXT PRIMARY KEY,
     uploaded_at INTEGER NOT NULL
 ) WITHOUT ROWID;
+)";
+
+// The columns that the second version added, to a database of the first.
+constexpr const char* upgradeFrom1 = R"(
+ALTER TABLE players ADD COLUMN definition_stones INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE games ADD COLUMN finds INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE games ADD COLUMN listed_finds INTEGER NOT NULL DEFAULT 0;
+UPDATE games SET listed_finds = (SELECT total(value ->> 2) FROM json_each(games.words));
+UPDATE games SET finds = listed_finds;
+UPDATE players SET definition_stones = (SELECT count(*) FROM games WHERE player_id = players.id);
 )";
 
 } // namespace
@@ -186,6 +209,7 @@ void setUpSchema(Database& database, std::time_t now) {
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
     } else if (foundVersion == 1) {
+        database.runScript(upgradeFrom1);
         database.runScript(addedIn2);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());

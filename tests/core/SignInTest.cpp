@@ -1,5 +1,6 @@
 #include "Core/EntryPoints.h"
 #include "support/GameDriver.h"
+#include "support/TestPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -111,6 +112,9 @@ TEST_F(SignInSequenceTest, OnlyAnotherPlayerResetsLanguageAndStages) {
 
 TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThatIsOnTheDevice) {
     playOnceAs("Alice");
+    // A game as long as the station asks for, from another device.
+    TestPlayer::signedIn(game.server.port(), "Alice")
+        .sendGame({.words = {{game.server.wordId("KITCHEN")}}, .seconds = 120, .letters = 7});
     game.backEnd().sendAchievements({station.getKind()});
     game.settle();
     game.backEnd().approveAchievement(station.getKind(), 100);

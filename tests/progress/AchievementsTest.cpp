@@ -22,8 +22,9 @@ protected:
     void open() { game.open(&SceneManager::replaceToAchievements); }
     std::size_t badges() { return game.find("achievementBadge.png").size(); }
 
-    // As the end of a game does.
+    // As the end of a game does, after a game that is long enough for the marathon.
     void reach(Station station, bool reported = true) {
+        uploadGame(game, 0, 120, {"KITCHEN"});
         const auto kinds = achievements().fireStations({{station.getKind(), 1000}});
         if (reported) {
             game.backEnd().sendAchievements(kinds);

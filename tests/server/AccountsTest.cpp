@@ -74,6 +74,7 @@ TEST_F(ServerAccountsTest, AResentRequestTakesEffectOnce) {
     EXPECT_TRUE(holds(ann.sendGame(scoring(100)), {{"stones", 1020}}))
         << "the same game again is a new request";
 
+    bob.sendGame(scoring(10));
     const server::Request gift = bob.request(
         "send_bonuses", R"("stones":1,"bonus_skip_count":0,"bonus_hint_count":0,"bonus_solve_count":0)");
     std::vector<std::future<ServerReply>> copies;

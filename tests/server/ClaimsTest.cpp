@@ -5,6 +5,15 @@ namespace {
 
 class ServerClaimsTest : public ServerTest {
 protected:
+    ServerReply claim(TestPlayer& player, const std::string& station) {
+        return player.send("send_achievements", R"("achievement_names":["{}"])", station);
+    }
+
+    int stageOf(const std::string& station) {
+        return static_cast<int>(server.number(
+            fmt::format("SELECT coalesce(max(stage), 0) FROM achievements WHERE name = '{}'", station)));
+    }
+
     const int stop = server.wordId("STOP");
     const int pots = server.wordId("POTS");
     const int word = server.wordId("WORD");
@@ -76,6 +85,106 @@ TEST_F(ServerClaimsTest, WordsOfGamesPlayedOfflineCountWhenThereWasTimeToPlayThe
     ann.deviceId = "another device of Ann";
     EXPECT_EQ(ann.sendGame(afterOfflineGames).error(), 0) << "it may have played since Ann registered";
     EXPECT_THAT(ann.sendGame(afterOfflineGames), IsRefused(ErrorCode::WrongParams));
+}
+
+TEST_F(ServerClaimsTest, AStationRisesOnlyWhenTheRecordsShowItReached) {
+    struct Case {
+        const char* station;
+        std::function<void()> reach;
+    };
+    const std::vector<Case> cases{
+        {"game_time_x",
+         [&] {
+             ann.sendGame({.words = {{stop, 30}}, .seconds = 90});
+         }},
+        {"guess_x_in_45",
+         [&] {
+             ann.sendGame({.words = {{stop, 6}, {pots, 6}}});
+         }},
+        {"guess_word_x",
+         [&] {
+             ann.sendGame({.words = {{stop, 2}}});
+         }},
+        {"guess_dict", [&] { ann.sendGame({.words = {{stop}}}); }},
+        {"guess_x_word_in_game",
+         [&] {
+             ann.sendGame({.words = {{stop, 10}}});
+         }},
+        {"guess_x_anagrams",
+         [&] {
+             ann.sendGame({.words = {{stop}, {pots}}});
+         }},
+        {"win_x_mp", [&] { server.sql("UPDATE players SET wins = 2"); }},
+        {"challange_friend_x", [&] { server.sql("UPDATE players SET friend_matches = 1"); }},
+        {"rechallenge", [&] { server.sql("UPDATE players SET rechallenges = 1"); }},
+    };
+    for (const Case& reached : cases) {
+        SCOPED_TRACE(reached.station);
+        server.sql("DELETE FROM games; DELETE FROM player_words; DELETE FROM achievements;"
+                   "UPDATE players SET wins = 0, friend_matches = 0, rechallenges = 0");
+        const TestServer::Table before = gameState();
+        EXPECT_THAT(claim(ann, reached.station), IsRefused(ErrorCode::WrongParams));
+        EXPECT_EQ(gameState(), before);
+        reached.reach();
+        claim(ann, reached.station);
+        EXPECT_EQ(stageOf(reached.station), 1);
+    }
+    for (const char* onTheGamesWord : {"rate", "unlock_all_lvl"}) {
+        EXPECT_EQ(claim(bob, onTheGamesWord).error(), 0);
+    }
+}
+
+TEST_F(ServerClaimsTest, TheStationsOfARoundRiseWhenTheRoundIsUploaded) {
+    const int room = ann.createRoom(bob.id);
+    EXPECT_THAT(claim(ann, "game_time_x"), IsRefused(ErrorCode::WrongParams));
+    ann.startTurn(room, 1);
+    EXPECT_THAT(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_dict"])"),
+                IsRefused(ErrorCode::WrongParams))
+        << "the play screen reports no such station";
+    EXPECT_EQ(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_x_word_in_game"])")
+                  .error(),
+              0);
+    EXPECT_EQ(stageOf("game_time_x") + stageOf("guess_x_word_in_game"), 0);
+
+    ann.sendRound(room, 2, {.words = {{stop, 12}}, .seconds = 60});
+    EXPECT_EQ(stageOf("guess_x_word_in_game"), 1);
+    EXPECT_EQ(stageOf("game_time_x"), 0) << "the round lasted a minute";
+    ann.sendGame({.words = {{stop, 30}}, .seconds = 90});
+    EXPECT_EQ(stageOf("game_time_x"), 0) << "the game did not say it was reached";
+}
+
+TEST_F(ServerClaimsTest, TheLostWordsDefinitionPaysAStoneOncePerGameOrRound) {
+    const auto askForTheDefinition = [&] { return ann.sendBonuses(1, 0, 0, 0); };
+    EXPECT_TRUE(holds(askForTheDefinition(), {{"stones", 1000}})) << "after a game played offline";
+    ann.sendGame(scoring(10));
+    const int room = ann.createRoom(bob.id);
+    ann.startTurn(room, 1);
+    ann.sendRound(room, 2, scoring(10));
+    for (const int stones : {901, 902, 902, 902}) {
+        EXPECT_TRUE(holds(askForTheDefinition(), {{"stones", stones}}));
+    }
+}
+
+TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
+    ann.sendGame({.words = {{stop, 7}, {pots, 5}}});
+    server.stop();
+    // As the first version made them.
+    server.sql("DROP TABLE devices; DROP TABLE held_achievements;"
+               "ALTER TABLE players DROP COLUMN definition_stones;"
+               "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
+               "NOT NULL,"
+               "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "
+               "NOT NULL,"
+               "played_at INTEGER NOT NULL, words TEXT NOT NULL);"
+               "INSERT INTO first_games SELECT id, player_id, language, letters, score, seconds, is_round, "
+               "played_at,"
+               "words FROM games;"
+               "DROP TABLE games; ALTER TABLE first_games RENAME TO games; PRAGMA user_version = 1");
+    server.start();
+    EXPECT_TRUE(holds(claim(ann, "guess_x_in_45"), {{"achievements/1/stage", 1}}));
+    EXPECT_TRUE(holds(ann.sendBonuses(1, 0, 0, 0), {{"stones", 1000}})) << "nobody knows what it paid";
+    ann.sendGame({.words = {{stop, 12}}});
+    EXPECT_TRUE(holds(claim(ann, "guess_x_word_in_game"), {{"achievements/4/stage", 1}}));
 }
 
 } // namespace

@@ -124,6 +124,7 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
 
     server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
     expectRejected([&] { return bob.startTurn(room, 4); });
+    bob.sendGame(scoring(10));
     bob.sendBonuses(1, 0, 0, 0);
     ann.startTurn(room, 3);
     EXPECT_TRUE(holds(bob.startTurn(room, 4), {{"rejected", 0}}));

@@ -51,6 +51,10 @@ TEST_F(ServerProgressTest, TheBestHonestGameIsAcceptedAndAnythingBetterIsNot) {
 }
 
 TEST_F(ServerProgressTest, OnlyTheGamesOwnBonusesAreGranted) {
+    // Each earns the stone for the definition of its lost word.
+    for (int game = 0; game < 6; ++game) {
+        ann.sendGame(scoring(10));
+    }
     for (const std::array<int, 4>& pack : {std::array{-1000, 10, 0, 0},
                                            {-1000, 0, 10, 0},
                                            {-2000, 0, 0, 10},
@@ -81,6 +85,8 @@ TEST_F(ServerProgressTest, AStageIsRaisedAndPaidOnce) {
         return ann.send("approve_achievement", R"("achievement":"game_time_x","stones":"9999")");
     };
     EXPECT_TRUE(holds(approve(), {{"stones", 1000}}));
+    // Long enough for every stage: five minutes of four letters.
+    ann.sendGame({.words = {{stop, 125}}, .seconds = 300});
     for (const int stage : {1, 2, 3, 4, 5, 5}) {
         EXPECT_TRUE(holds(
             ann.send("send_achievements", R"("achievement_names":["game_time_x","game_time_x","rate"])"),

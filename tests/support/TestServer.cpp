@@ -103,7 +103,8 @@ int TestServer::addRankedPlayer(const std::string& nickname, int score, const st
     const long long id = number(fmt::format(
         "INSERT INTO players (nickname, registered_at, active_at) VALUES ('{0}', {1}, {1}) RETURNING id",
         nickname, now()));
-    sql(fmt::format("INSERT INTO games VALUES (NULL, {0}, '{1}', 4, {2}, 60, 0, {3}, '[]');"
+    sql(fmt::format("INSERT INTO games (player_id, language, letters, score, seconds, is_round, played_at, "
+                    "words) VALUES ({0}, '{1}', 4, {2}, 60, 0, {3}, '[]');"
                     "INSERT INTO rankings VALUES ({0}, '{1}', 0, {2}), ({0}, '{1}', {4}, {2})",
                     id, language, score, now(), server::weekOf(now())));
     return static_cast<int>(id);
