@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <cstdint>
@@ -33,6 +34,15 @@ int fail(std::string_view reason) {
     return EXIT_FAILURE;
 }
 
+// Each open connection holds a descriptor, and the usual soft limit of 1024 is below a busy day.
+void allowAllDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 int serveUntilSignalled(const server::Settings& settings) {
     // Blocked before the server's threads exist, so that they inherit the mask.
     sigset_t stopSignals;
@@ -40,6 +50,7 @@ int serveUntilSignalled(const server::Settings& settings) {
     sigaddset(&stopSignals, SIGTERM);
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    allowAllDescriptors();
 
     const server::Server::Started started = server::Server::start(settings);
     if (!started.server) {

@@ -1,40 +1,44 @@
 #pragma once
 
-#include <httplib.h>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/message.hpp>
+#include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/string_body.hpp>
+
+#include <memory>
+#include <optional>
 
 namespace server {
 
-// One client's socket, as the HTTP library sees it. The library's own stream reads headers without any limit
-// and polls an idle connection a hundred times a second; this one gives each request a budget of bytes, and
-// sleeps. Time-outs are the socket's own.
-class Connection : public httplib::Stream {
+class Service;
+
+// One client's socket, on a strand of its own. It reads a request at a time, answers it once it is whole and
+// writes the reply, so that only the answer holds a thread. A client that idles between requests, or takes
+// too long over one, is dropped.
+class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    explicit Connection(int socket) : descriptor(socket) {}
+    Connection(boost::asio::ip::tcp::socket socket, Service& service);
 
-    // Waits for the next request. False when the client has left or stays silent.
-    bool awaitRequest();
-    // Called once the headers have been read, which have a much smaller budget.
-    void beginBody();
-    // Sends what was written, so that a reply's head and body leave together.
-    bool flush();
-
-    bool is_readable() const override { return !broken; }
-    bool is_writable() const override { return true; }
-    ssize_t read(char* bytes, size_t size) override;
-    ssize_t write(const char* bytes, size_t size) override;
-    void get_remote_ip_and_port(std::string&, int&) const override {}
-    void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return descriptor; }
+    void start() { awaitRequest(); }
 
 private:
-    bool receive();
+    using Reply = boost::beast::http::response<boost::beast::http::string_body>;
 
-    int descriptor;
-    std::array<char, 4096> input;
-    std::string_view unread;
-    std::string output;
-    std::size_t budget = 0;
-    bool broken = false; // After a failed read, what follows is no request's beginning.
+    void awaitRequest();
+    void readHead();
+    void readBody();
+    void refuse(boost::beast::error_code error);
+    void answer();
+    void send(Reply reply, bool isLast);
+    void close();
+
+    Service& service;
+    boost::beast::tcp_stream stream;
+    boost::beast::flat_buffer input;
+    std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
+    // Kept until it has been written.
+    std::optional<Reply> reply;
 };
 
 } // namespace server

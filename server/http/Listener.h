@@ -3,13 +3,13 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace server {
 
 class Service;
 
-// The HTTP side of the server: gives each connection a thread and passes its requests to the service.
+// The HTTP side of the server. A few threads wait on every socket at once and answer the requests that have
+// arrived whole, so that a thousand open connections are a thousand small objects.
 class Listener {
 public:
     Listener();
@@ -20,10 +20,9 @@ public:
     void serve(Service& service);
 
 private:
-    class Http;
+    struct Loop;
 
-    std::unique_ptr<Http> http;
-    std::thread acceptor;
+    std::unique_ptr<Loop> loop;
 };
 
 } // namespace server
