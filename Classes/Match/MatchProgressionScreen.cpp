@@ -9,6 +9,7 @@
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/SharingPanel.h"
 #include "Widgets/TitleBar.h"
+#include "Wire/Stakes.h"
 #include "services/Log.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ void MatchProgressionScreen::initWinLoseLayer() {
 }
 
 void MatchProgressionScreen::pressedReplayRound() {
-    if (const int cost = replayCostFor(letters); !start.isPending() && canAfford(cost)) {
+    if (const int cost = backend::replayCostFor(letters); !start.isPending() && canAfford(cost)) {
         showReplayConfirmationPanel(cost);
     }
 }

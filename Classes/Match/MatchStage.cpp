@@ -1,6 +1,6 @@
 #include "Match/MatchStage.h"
 
-#include "Wire/Names.h"
+#include "Wire/Stakes.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +10,6 @@ namespace {
 
 using Stages = std::initializer_list<int>;
 
-constexpr std::array betByLetters{100, 200, 400, 800};
-constexpr std::array replayCostByLetters{20, 30, 50, 80};
 constexpr std::array lastStagesOfRounds{5, 10};
 
 bool isAmong(const MatchStage& stage, Stages ofSender, Stages ofReceiver) {
@@ -52,11 +50,12 @@ bool MatchStage::offersSharing() const {
     return isAmong(*this, {12, allPlayed}, {allPlayed}) || isDecided();
 }
 
-int MatchStage::chargeFor(int letters) const {
-    if (offersReplay()) {
-        return replayCostFor(letters);
-    }
-    return isAmong(*this, {first}, {2, 3}) ? betFor(letters) : 0;
+int MatchStage::chargeFor(int letters, bool isRechallenger) const {
+    using backend::Charge;
+    const Charge charge = offersReplay()                    ? Charge::Replay
+                          : isAmong(*this, {first}, {2, 3}) ? Charge::Stake
+                                                            : Charge::Nothing;
+    return backend::priceOf(charge, letters, isRechallenger);
 }
 
 MatchStage::Mover MatchStage::nextMover() const {
@@ -70,12 +69,4 @@ MatchStage::Mover MatchStage::nextMover() const {
 int MatchStage::round() const {
     return 1 + static_cast<int>(
                    std::ranges::count_if(lastStagesOfRounds, [this](int last) { return number > last; }));
-}
-
-int betFor(int letters) {
-    return betByLetters.at(letters - backend::minLetters);
-}
-
-int replayCostFor(int letters) {
-    return replayCostByLetters.at(letters - backend::minLetters);
 }

@@ -24,7 +24,7 @@ struct MatchStage {
     // The player has no turn left.
     bool offersSharing() const;
     // What starting a turn here costs in stones.
-    int chargeFor(int letters) const;
+    int chargeFor(int letters, bool isRechallenger = false) const;
 
     // Who is to start the next turn. Nobody while one is under way.
     Mover nextMover() const;
@@ -37,10 +37,6 @@ struct MatchStage {
     int number = noMatch;
     bool isSender = false; // The player created the room.
 };
-
-// In stones, for words of 4 to 7 letters.
-int betFor(int letters);
-int replayCostFor(int letters);
 
 // How a round has ended for the player. Any other result is an open round.
 constexpr int roundWon = 1;

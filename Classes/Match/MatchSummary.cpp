@@ -3,6 +3,7 @@
 #include "Core/Languages.h"
 #include "Match/Avatar.h"
 #include "Match/MatchStage.h"
+#include "Wire/Stakes.h"
 
 using namespace engine;
 
@@ -54,7 +55,7 @@ void addMatchSummary(Node& parent, const SummaryHeadings& headings, int letters,
 
     addRow(0.4f, 0.55f, {0.33f, 0.67f});
     addPicture(parent, lengthPicture(letters), window(0.17f, 0.475f));
-    addCell(std::to_string(betFor(letters)), 0.42f, 0.475f);
+    addCell(std::to_string(backend::stakeFor(letters)), 0.42f, 0.475f);
     addPicture(parent, "stones.png", window(0.58f, 0.475f));
     addCell(languageName(convertLanguageToPrefix(language)), 0.83f, 0.475f);
 

@@ -8,6 +8,7 @@
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/LanguageList.h"
 #include "Widgets/TitleBar.h"
+#include "Wire/Stakes.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -117,7 +118,7 @@ void MultiplayerSettingsScreen::pressedLettersNumber(int count) {
         return;
     }
     playClick();
-    if (!canAfford(betFor(count))) {
+    if (!canAfford(backend::stakeFor(count))) {
         showNoCoinsPanel(count);
         return;
     }
@@ -130,7 +131,7 @@ void MultiplayerSettingsScreen::showLength() {
     for (const auto& [count, button] : lengthButtons) {
         button->setOpacity(count == letters ? 255 : unchosenOpacity);
     }
-    betLabel->setText(std::to_string(betFor(letters)));
+    betLabel->setText(std::to_string(backend::stakeFor(letters)));
 }
 
 void MultiplayerSettingsScreen::pressedLanguage() {
@@ -211,7 +212,10 @@ void MultiplayerSettingsScreen::pressedPlay() {
     }
     const MatchStage current = currentStage();
     logDebug("current state = {}, isSender = {:d}", current.number, current.isSender);
-    const int charge = current.chargeFor(letters);
+    // A re-challenge opens on the match that is over, and is charged as the first turn of the new one.
+    const bool isRechallenge = room == Room::None && Singleton::getInstance().match.reChallenge;
+    const int charge = isRechallenge ? MatchStage{MatchStage::first, true}.chargeFor(letters, true)
+                                     : current.chargeFor(letters);
     if (!canAfford(charge)) {
         showNoCoinsPanel(letters);
     } else if (current.offersReplay()) {

@@ -20,7 +20,8 @@ Json describe(const Room& room, Side side, Json reply = Json::object()) {
     reply.set("room_id", room.id)
         .set("language", room.language)
         .set("letters", room.letters)
-        .set("bet", stakeFor(room.letters))
+        // What the match is played for, which the winner is told.
+        .set("bet", Referee::stakeOf(room, Side::Receiver))
         .set("stage", room.match.stage)
         .set("seed", room.match.seed());
     for (int round = 0; round < Match::roundCount; ++round) {
@@ -57,9 +58,12 @@ Json createMultiplayerGame(Call& call) {
               .receiver = {rivalId},
               .language = call.language(),
               .letters = call.letters(),
-              .isRechallenge =
-                  call.params["rechallenge"].flag() && rooms.claimRechallenge(call.playerId, rivalId),
+              .isRechallenge = call.params["rechallenge"].flag(),
               .isFriendly = call.params["friend"].flag()};
+    // The game has charged a re-challenge nothing, so one that is not free cannot become a match that is
+    // paid.
+    require(!room.isRechallenge || rooms.claimRechallenge(call.playerId, rivalId), ErrorCode::WrongParams,
+            "no finished match to challenge again");
     for (Match::Round& round : room.match.rounds) {
         round.seed = randomBetween(1, std::numeric_limits<int>::max());
     }

@@ -71,12 +71,15 @@ void Referee::playHouseTurns() {
     }
 }
 
-int Referee::priceOf(Side side, Charge charge) const {
-    if (charge == Charge::Replay) {
-        return replayCostFor(room.letters);
+int Referee::stakeOf(const Room& room, Side side) {
+    if (room.playerAt(side) == housePlayerId) {
+        return stakeOf(room, opposite(side));
     }
-    const bool isFree = charge == Charge::Nothing || (room.isRechallenge && side == Side::Sender);
-    return isFree ? 0 : stakeFor(room.letters);
+    return backend::priceOf(Charge::Stake, room.letters, room.isRechallenge && side == Side::Sender);
+}
+
+int Referee::priceOf(Side side, Charge charge) const {
+    return charge == Charge::Stake ? stakeOf(room, side) : backend::priceOf(charge, room.letters, false);
 }
 
 void Referee::payWinner() {

@@ -9,6 +9,10 @@ namespace server {
 // saved.
 class Referee {
 public:
+    // What this side pays into the pot. The house stakes what its opponent does, so that a match that is free
+    // for one wins nobody stones.
+    static int stakeOf(const Room& room, Side side);
+
     Referee(Database& database, Room& room) : players(database), rooms(database), room(room) {}
 
     // False, with nothing changed, when the turn is not this side's to start or cannot be paid for.

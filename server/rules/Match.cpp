@@ -1,7 +1,5 @@
 #include "rules/Match.h"
 
-#include "Wire/Names.h"
-
 #include <algorithm>
 
 namespace server {
@@ -13,9 +11,6 @@ constexpr int receiverJoined = 4;
 constexpr int allPlayed = 14;
 constexpr int senderWon = 15;
 constexpr int receiverWon = 16;
-
-constexpr std::array stakes{100, 200, 400, 800};
-constexpr std::array replayCosts{20, 30, 50, 80};
 
 struct TurnRule {
     Side side;
@@ -140,14 +135,6 @@ Offer Match::offer(Side side) const {
         return turn->charge == Charge::Replay ? Offer::PlayAgain : Offer::PlayTurn;
     }
     return playing == side ? Offer::Skip : Offer::Waiting;
-}
-
-int stakeFor(int letters) {
-    return stakes.at(letters - backend::minLetters);
-}
-
-int replayCostFor(int letters) {
-    return replayCosts.at(letters - backend::minLetters);
 }
 
 } // namespace server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wire/Stakes.h"
+
 #include <array>
 #include <optional>
 
@@ -23,7 +25,7 @@ struct Match {
     static constexpr int roundCount = 3;
     static constexpr int notPlayed = -1;
 
-    enum class Charge { Nothing, Stake, Replay };
+    using Charge = backend::Charge;
 
     // A turn that a player may start.
     struct Turn {
@@ -60,8 +62,5 @@ struct Match {
     std::optional<Side> playing; // Who has started a turn and not uploaded it.
     std::array<Round, roundCount> rounds;
 };
-
-int stakeFor(int letters);
-int replayCostFor(int letters);
 
 } // namespace server

@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "storage/Players.h"
 
 using testing::ElementsAre;
 
@@ -25,6 +26,12 @@ protected:
         const ServerReply reply = player.sendRound(room, endStage, scoring(score));
         EXPECT_TRUE(holds(reply, {{"rejected", 0}}));
         return reply;
+    }
+
+    static ServerReply rechallenge(TestPlayer& player, int rivalId) {
+        return player.send("create_multiplayer_game",
+                           R"("rival_id":{},"language":"en","letters":4,"rechallenge":1,"friend":0)",
+                           rivalId);
     }
 
     // The scores are in the order of the turns. Returns the reply to the last.
@@ -160,23 +167,50 @@ TEST_F(ServerMatchTest, AnEarlyCancelReturnsTheStakeAndALateOneForfeits) {
     EXPECT_TRUE(holds(bob.closeRoom(room, false), {{"stones", 1100}})) << "paid once, and kept";
 }
 
-TEST_F(ServerMatchTest, ARechallengeIsFreeOnceAfterAFinishedMatch) {
-    const auto costOfRechallenge = [](TestPlayer& player, int rivalId) {
-        const int before = player.stones();
-        player.startTurn(player.createRoom(rivalId, 4, true), 1);
-        return before - player.stones();
+TEST_F(ServerMatchTest, EachOfTheTwoMayRechallengeOnceForFreeAfterAFinishedMatch) {
+    const auto expectRefused = [&](TestPlayer& player, int rivalId) {
+        const TestServer::Table before = gameState();
+        EXPECT_THAT(rechallenge(player, rivalId), IsRefused(ErrorCode::WrongParams));
+        EXPECT_EQ(gameState(), before);
     };
-    EXPECT_EQ(costOfRechallenge(ann, bob.id), 100);
+    expectRefused(ann, bob.id);
     EXPECT_TRUE(holds(playMatch({10, 20, 20, 10, 10, 20}), {{"mp_wins", 1}, {"friendgames_count", 1}}));
-    EXPECT_EQ(costOfRechallenge(ann, newPlayer("Cat").id), 100);
+    expectRefused(ann, newPlayer("Cat").id);
 
     const int before = ann.stones();
-    room = ann.createRoom(bob.id, 4, true);
+    room = rechallenge(ann, bob.id).number("room_id");
+    EXPECT_TRUE(holds(ann.post(ann.lastRequest()), {{"room_id", room}})) << "a resend claims nothing more";
     EXPECT_TRUE(holds(play(ann, 1, 2, 10), {{"stones", before}, {"rechallenge_count", 1}}));
-    EXPECT_EQ(costOfRechallenge(ann, bob.id), 100);
+    expectRefused(ann, bob.id);
+    const int bobs = rechallenge(bob, ann.id).number("room_id");
+    EXPECT_TRUE(holds(bob.startTurn(bobs, 1), {{"rejected", 0}}));
+    EXPECT_EQ(bob.stones(), 1100) << "free for Bob as well";
+    expectRefused(bob, ann.id);
+
     bob.startTurn(room, 4);
     bob.closeRoom(room, false);
-    EXPECT_EQ(ann.stones(), before - 100 + 100) << "the pot held only Bob's stake";
+    EXPECT_EQ(ann.stones(), before + 100) << "the pot held only Bob's stake";
+    EXPECT_EQ(rechallenge(ann, bob.id).error(), 0) << "a new finished match, a new re-challenge";
+}
+
+TEST_F(ServerMatchTest, RechallengingTheHouseWinsNoStones) {
+    ann.closeRoom(room, false);
+    room = ann.createRoom(server::housePlayerId);
+    const auto beatTheHouse = [&] {
+        play(ann, 1, 2, 200);
+        ann.lobby();
+        play(ann, 9, 10, 200);
+        play(ann, 11, 12, 200);
+        ann.lobby();
+        EXPECT_TRUE(holds(ann.roomInfo(room), {{"stage", 15}}));
+    };
+    beatTheHouse();
+    EXPECT_EQ(ann.stones(), 1100);
+    for (int match = 0; match < 3; ++match) {
+        room = rechallenge(ann, server::housePlayerId).number("room_id");
+        beatTheHouse();
+        EXPECT_EQ(ann.stones(), 1100);
+    }
 }
 
 TEST_F(ServerMatchTest, ALonePlayerIsMatchedWithTheHouse) {
