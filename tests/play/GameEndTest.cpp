@@ -187,6 +187,17 @@ TEST_F(RoundEndTest, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
+TEST_F(RoundEndTest, AStationReachedInTheRoundRisesOnceTheRoundIsUploaded) {
+    findWords(game, 10);
+    quitGame(game);
+    game.settle();
+    EXPECT_FALSE(game.showsServerError());
+    EXPECT_EQ(game.server.number("SELECT stage FROM achievements WHERE name = 'guess_x_word_in_game'"), 1);
+    EXPECT_EQ(game.state().achievements.badgeAmount,
+              game.server.number("SELECT count(*) FROM achievements WHERE stage > approved"));
+    expectContinueToLeadTo<MatchProgressionScreen>();
+}
+
 TEST_F(RoundEndTest, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
     game.use("quit");
     game.tap("No");

@@ -118,6 +118,13 @@ TEST_F(ServerClaimsTest, AStationRisesOnlyWhenTheRecordsShowItReached) {
         {"challange_friend_x", [&] { server.sql("UPDATE players SET friend_matches = 1"); }},
         {"rechallenge", [&] { server.sql("UPDATE players SET rechallenges = 1"); }},
     };
+    EXPECT_THAT(
+        bob.send("send_achievements",
+                 R"("achievement_names":["game_time_x","guess_x_in_45",)"
+                 R"("guess_word_x","guess_dict","guess_x_word_in_game","guess_x_anagrams","win_x_mp",)"
+                 R"("challange_friend_x","rechallenge","unlock_all_lvl","rate"])"),
+        IsRefused(ErrorCode::WrongParams))
+        << "a player who declares every station reached";
     for (const Case& reached : cases) {
         SCOPED_TRACE(reached.station);
         server.sql("DELETE FROM games; DELETE FROM player_words; DELETE FROM achievements;"
