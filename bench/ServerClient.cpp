@@ -3,6 +3,8 @@
 #include "Measures.h"
 #include "Wire/Names.h"
 
+#include <algorithm>
+
 namespace bench {
 namespace {
 
@@ -66,7 +68,8 @@ void ServerClient::signInAs(TestPlayer& sender, int id) {
 void ServerClient::playSingleGame() {
     const support::PlayedGame game = newGame();
     timed(player, [&] { return player.sendGame(game); });
-    send(player, "send_achievements", R"("achievement_names":["game_time_x"])");
+    // One that each game reaches, so that its records are looked at.
+    send(player, "send_achievements", R"("achievement_names":["guess_x_in_45"])");
     send(player, "send_achievements", R"("achievement_names":[])");
     timed(player, [&] { return player.sendBonuses(1, 0, 0, 0); });
     send(player, "get_definition", fmt::format(R"("word_id":{})", game.words[0].id));
@@ -139,8 +142,12 @@ void ServerClient::arriveAsNewcomer() {
 
 support::PlayedGame ServerClient::newGame() {
     support::PlayedGame game{.score = 10 * draw(0, wordsPerGame)};
-    for (int count = 0; count < wordsPerGame; ++count) {
-        game.words.push_back({draw(population.firstWord, population.words)});
+    // The server refuses a game that lists a word twice.
+    while (game.words.size() < wordsPerGame) {
+        const int word = draw(population.firstWord, population.words);
+        if (std::ranges::find(game.words, word, &support::PlayedWord::id) == game.words.end()) {
+            game.words.push_back({word});
+        }
     }
     return game;
 }
