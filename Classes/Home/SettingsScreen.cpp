@@ -150,7 +150,7 @@ void SettingsScreen::setLanguage(const std::string& code) {
 
 void SettingsScreen::onLanguageChangeEnded(DictionaryLoader::Outcome outcome, const std::string& message) {
     if (outcome == DictionaryLoader::Outcome::Offline) {
-        showChangeNotice(text("ssNoInternet"), logoutButton->isVisible() ? 0.15f : 0.2f);
+        showChangeNotice(text("ssChangeOffline"), logoutButton->isVisible() ? 0.13f : 0.2f);
     } else if (outcome == DictionaryLoader::Outcome::Failed) {
         showChangeNotice(message + text("ssFailure"), 0.88f);
     }

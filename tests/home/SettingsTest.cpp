@@ -76,12 +76,12 @@ TEST_F(SettingsTest, ANewLanguageIsStoredAndHoldsThePlayerUntilItsListsHaveCome)
 TEST_F(SettingsTest, AChangeThatStopsLeavesANoticeAndAnUnlockedScreen) {
     game.setOffline(true);
     chooseLanguage("cLangRU");
-    EXPECT_TRUE(game.showsText("ssNoInternet"));
+    EXPECT_TRUE(game.showsText("ssChangeOffline"));
 
     game.setOffline(false);
     game.network.failNext("get_dictionary");
     chooseLanguage("cLangDA");
-    EXPECT_FALSE(game.showsText("ssNoInternet"));
+    EXPECT_FALSE(game.showsText("ssChangeOffline"));
     game.settle();
     ASSERT_TRUE(game.showsServerError());
     game.tapBeside();
