@@ -85,7 +85,9 @@ void PlayerPanel::initStatisticDiagram(const backend::CountsByLength& guessed) {
 
 void PlayerPanel::drawStatisticDiagram(const backend::CountsByLength& guessed) {
     switchView(wordsTabX);
-    addNode<PieChart>(*view, at(0.5f, 0.18f), 0.2f * statisticPanel->getSize().width, guessed);
+    // Sized and raised so that a hand straight above the pie stays below the tabs, and one straight below it
+    // inside the frame.
+    addNode<PieChart>(*view, at(0.5f, 0.183f), 0.175f * statisticPanel->getSize().width, guessed);
 }
 
 void PlayerPanel::drawOtherStats() {

@@ -122,7 +122,7 @@ void StatisticsTab::updateFigures() {
     addValueRow(*figureLayer, "asGameTime", figures.time, 0.3f);
     addValueRow(*figureLayer, "asAvgTime", record ? figures.timePerWord : "0\"0", 0.25f);
     if (record && subTabTable[chosenTab].hasChart) {
-        // Any larger, and a hand straight above it would reach into the row of words.
-        addNode<PieChart>(*figureLayer, window(0.5f, 0.47f), 0.1f * windowHeight(), figures.guessed);
+        // Any larger, and a hand straight above or below it would touch the row there.
+        addNode<PieChart>(*figureLayer, window(0.5f, 0.47f), 0.085f * windowHeight(), figures.guessed);
     }
 }
