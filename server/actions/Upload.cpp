@@ -22,7 +22,8 @@ Game readGame(const Call& call) {
               .letters = call.letters(),
               .score = call.params["score"].integer(0, maxScore),
               .seconds = call.params["time"].integer(0, maxSeconds),
-              .aidChange = call.aidChange()};
+              .aidChange = call.aidChange(),
+              .stock = call.caller().balances};
     const WordList& list = call.wordList();
     for (const Params& played : call.params["words_json"].list()) {
         const Word* word = list.find(played["word_id"].integer());

@@ -40,9 +40,12 @@ long long Game::listedFinds() const {
     return found;
 }
 
+long long Game::solved() const {
+    return std::clamp(-static_cast<long long>(aidChange.solves), 0LL, static_cast<long long>(stock.solves));
+}
+
 long long Game::mostFinds() const {
-    const long long solved = std::max(0, -aidChange.solves);
-    return std::min(listedFinds(), clockChecks(seconds) + solved);
+    return std::min(listedFinds(), clockChecks(seconds) + solved());
 }
 
 bool Game::isPossible(long long earlierTallies) const {
@@ -62,8 +65,8 @@ bool Game::isPossible(long long earlierTallies) const {
         return false;
     }
     // Every tally of this game is a check, a solve, a skip or the word left at the end.
-    const long long skipped = skipsWon - aidChange.skips;
-    const long long ownTallies = clockChecks(seconds) - aidChange.solves + skipped + 1;
+    const long long skipped = std::min(skipsWon - aidChange.skips, skipsWon + stock.skips);
+    const long long ownTallies = clockChecks(seconds) + solved() + skipped + 1;
     return tallies <= ownTallies + earlierTallies;
 }
 

@@ -24,6 +24,9 @@ struct Game {
     int score = 0;
     int seconds = 0;
     Balances aidChange;
+    // The aids that the player had before it. Another device may have spent some of them already, so a
+    // game may use more, but none uses more than it and its streaks won.
+    Balances stock;
     std::vector<WordTally> words;
     bool isRound = false;
 
@@ -31,6 +34,8 @@ struct Game {
     long long listedFinds() const;
     // The most words that this game itself can have found in its seconds.
     long long mostFinds() const;
+    // The words that its solves found.
+    long long solved() const;
 
     // Whether a player can have played it. The earlier games that the list may hold add at most so many
     // finds and losses.

@@ -29,6 +29,10 @@ TEST_F(ServerClaimsTest, NoUploadThatNoPlayerCouldHavePlayedPaysOrChangesAnythin
         {"a word listed twice", {.score = 20, .words = {{stop}, {stop}}}},
         {"longer than the clock of four words", {.score = 40, .words = {{stop, 4}}, .seconds = 60}},
         {"more words lost than the seconds allow", {.words = {{word, 0, 200}}, .seconds = 10}},
+        {"solves and skips beyond any stock",
+         {.score = 200'000, .words = {{stop, 10'000}}, .skips = -1'000'000, .solves = -1'000'000}},
+        {"skips beyond any stock, for the finds of a station",
+         {.words = {{stop, 5000}, {pots, 5000}}, .skips = -1'000'000}},
     };
     const TestServer::Table before = gameState();
     for (const auto& [name, forged] : forgeries) {
