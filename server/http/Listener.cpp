@@ -18,8 +18,9 @@ namespace {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
-// The service lets one request at a time at the database; the others read, prepare and encrypt meanwhile.
-constexpr int threads = 4;
+// The service lets one request at a time at the database, and the other thread reads, prepares and encrypts
+// meanwhile. More would mostly wait for it.
+constexpr int threads = 2;
 // Before accepting again when the process has run out of descriptors, which a closing connection gives back.
 constexpr std::chrono::milliseconds breather{50};
 
