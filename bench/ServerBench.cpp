@@ -4,10 +4,14 @@
 #include "Wire/Names.h"
 #include "protocol/Secrets.h"
 #include "rules/Calendar.h"
+#include "support/HandWrittenClient.h"
 #include "support/ServerProgram.h"
 #include "support/TestServer.h"
 
+#include <sys/resource.h>
+
 #include <future>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -21,6 +25,19 @@ constexpr int visitsInCrowd = 30;
 constexpr double latencyLimit = 50;
 constexpr double slowdownLimit = 5;
 constexpr double memoryLimit = 150;
+
+// A crowd of clients that are all connected at once, each at a steady pace.
+constexpr int crowdClients = 1'000;
+constexpr double crowdRate = 2'000; // Requests a second, of them all.
+constexpr int requestsInCrowd = 20; // Of each client, at each rate.
+// Rates tried one after the other, until the 99th percentile passes its limit.
+constexpr std::array ratesToTry{crowdRate, 3'000., 4'000., 6'000., 8'000., 12'000.};
+
+// Connections that send a byte every two seconds and never finish a request, beside ordinary clients.
+constexpr int slowConnections = 1'000;
+constexpr auto slowPace = std::chrono::seconds(2);
+constexpr int visitsBesideSlow = 10;
+constexpr double latencyBesideSlowLimit = 200;
 
 // Everyone plays in English and has played this week, which is the worst case for the rankings. Each has ten
 // games, fifty words, a link, a finished match and a token.
@@ -52,7 +69,24 @@ struct Measurement {
     double peakMegabytes = 0;
 };
 
-Population populate(const support::TestServer& server, int players) {
+// Times of many requests, and how many of them left in a second.
+struct Load {
+    std::vector<double> times;
+    double requestsPerSecond = 0;
+};
+
+// The server program on a database with that many players, every word list read once.
+struct ServedDatabase {
+    explicit ServedDatabase(int players);
+
+    support::TestServer database;
+    Population population;
+    support::ServerProgram program;
+    int port = 0;
+};
+
+Population populate(support::TestServer& server, int players) {
+    server.stop();
     const auto englishList = [&](const char* value) {
         return static_cast<int>(server.number(
             fmt::format("SELECT {} FROM word_lists WHERE language = 'en' AND letters = 4", value)));
@@ -96,27 +130,61 @@ void downloadAllLists(int port) {
     }
 }
 
-Measurement measure(int players) {
-    support::TestServer database;
-    database.stop();
-    const Population population = populate(database, players);
-    support::ServerProgram program = support::ServerProgram::onDatabase(database.settings().databaseFile);
-    const int port = program.readPort();
-    downloadAllLists(port);
-
-    Measurement measurement{.alone = play(port, population, 0, visitsAlone)};
-    const Clock::time_point start = Clock::now();
-    std::vector<std::future<Timings>> crowd;
+// Each client plays its own way; their times are put together, and counted from the start.
+Load together(unsigned clients, const std::function<Timings(unsigned seed)>& play,
+              Clock::time_point start = Clock::now()) {
+    std::vector<std::future<Timings>> playing;
     for (unsigned seed = 1; seed <= clients; ++seed) {
-        crowd.push_back(std::async(std::launch::async, play, port, population, seed, visitsInCrowd));
+        playing.push_back(std::async(std::launch::async, play, seed));
     }
-    for (std::future<Timings>& client : crowd) {
+    Load load;
+    for (std::future<Timings>& client : playing) {
         for (const auto& [action, times] : client.get()) {
-            measurement.crowded.insert(measurement.crowded.end(), times.begin(), times.end());
+            load.times.insert(load.times.end(), times.begin(), times.end());
         }
     }
-    measurement.requestsPerSecond = 1000 * measurement.crowded.size() / millisecondsSince(start);
-    measurement.peakMegabytes = peakMegabytes(program.processId());
+    load.requestsPerSecond = 1000 * load.times.size() / millisecondsSince(start);
+    return load;
+}
+
+Load crowd(int port, const Population& population, unsigned clients, int visits) {
+    return together(clients, [&](unsigned seed) { return play(port, population, seed, visits); });
+}
+
+// The clients connect first, and then each sends its share at an even pace, from a moment of its own.
+Load pacedCrowd(int port, const Population& population, double rate) {
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(crowdClients / rate));
+    const Clock::time_point start = Clock::now() + std::chrono::seconds(2);
+    return together(
+        crowdClients,
+        [&](unsigned seed) {
+            ServerClient client(port, population, seed);
+            client.pace(start + interval * seed / crowdClients, interval, requestsInCrowd);
+            try {
+                while (true) {
+                    client.visit();
+                }
+            } catch (const ServerClient::Finished&) {
+            }
+            return client.timings();
+        },
+        start);
+}
+
+ServedDatabase::ServedDatabase(int players)
+    : population(populate(database, players)),
+      program(support::ServerProgram::onDatabase(database.settings().databaseFile)),
+      port(program.readPort()) {
+    downloadAllLists(port);
+}
+
+Measurement measure(const ServedDatabase& served) {
+    Measurement measurement{.alone = play(served.port, served.population, 0, visitsAlone)};
+    Load load = crowd(served.port, served.population, clients, visitsInCrowd);
+    measurement.crowded = std::move(load.times);
+    measurement.requestsPerSecond = load.requestsPerSecond;
+    measurement.peakMegabytes = peakMegabytes(served.program.processId());
     return measurement;
 }
 
@@ -129,14 +197,98 @@ void measureFirstStart(Report& report) {
     report.add({"until the first reply", "ms", millisecondsSince(start)});
 }
 
+// Keeps that many connections open, each sending the next byte of a request that never ends every two
+// seconds, and connecting again once it is dropped. Watches the server's memory meanwhile.
+class SlowConnections {
+public:
+    SlowConnections(int port, pid_t server) : port(port), server(server) {
+        for (int count = 0; count < slowConnections; ++count) {
+            connections.emplace_back(port);
+        }
+        sending = std::jthread([this](const std::stop_token& stop) { trickle(stop); });
+    }
+
+    double largestMegabytes() const { return largest; }
+
+private:
+    void trickle(const std::stop_token& stop) {
+        const std::string request = support::handWrittenPost("get_tmp_token", "", std::string(100'000, ' '));
+        constexpr int mostRounds = 1'000;
+        for (std::size_t round = 0; round < mostRounds && !stop.stop_requested(); ++round) {
+            for (support::HandWrittenClient& connection : connections) {
+                if (stop.stop_requested()) {
+                    return;
+                }
+                if (connection.isDropped()) {
+                    connection = support::HandWrittenClient(port);
+                }
+                connection.send(request.substr(round % request.size(), 1));
+                std::this_thread::sleep_for(slowPace / slowConnections);
+            }
+            largest = std::max<double>(largest, megabytes(server));
+        }
+    }
+
+    const int port;
+    const pid_t server;
+    std::vector<support::HandWrittenClient> connections;
+    std::atomic<double> largest = 0;
+    std::jthread sending;
+};
+
+// Each client of this process and each connection of the server holds a descriptor.
+void allowAllDescriptors() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+void measureCrowd(Report& report, const ServedDatabase& served) {
+    std::optional<double> passingRate;
+    for (const double rate : ratesToTry) {
+        Load load;
+        const double busy = loadDuring(served.program.processId(),
+                                       [&] { load = pacedCrowd(served.port, served.population, rate); });
+        const double slowest = percentile(load.times, 99);
+        const bool isLimited = rate == crowdRate;
+        report.add({fmt::format("99th percentile, {:.0f} requests/s asked", rate), "ms", slowest,
+                    std::nullopt, isLimited ? std::optional(latencyLimit) : std::nullopt});
+        report.add({fmt::format("requests answered, {:.0f}/s asked", rate), "/s", load.requestsPerSecond});
+        report.add({fmt::format("the server's processor, {:.0f}/s asked", rate), "%", busy});
+        if (slowest > latencyLimit) {
+            passingRate = rate;
+            break;
+        }
+    }
+    if (passingRate) {
+        report.add({"the rate at which the 99th percentile passes 50 ms", "/s", *passingRate});
+    } else {
+        report.add({"the 99th percentile stays under 50 ms up to", "/s", ratesToTry.back()});
+    }
+}
+
+void measureBesideSlowConnections(Report& report, const ServedDatabase& served, double ordinaryLatency) {
+    const pid_t server = served.program.processId();
+    const double memoryBefore = megabytes(server);
+    const SlowConnections slow(served.port, server);
+    const Load load = crowd(served.port, served.population, clients, visitsBesideSlow);
+    report.add(
+        {"99th percentile", "ms", percentile(load.times, 99), ordinaryLatency, latencyBesideSlowLimit});
+    report.add({"the server's memory", "MB", slow.largestMegabytes(), memoryBefore, memoryLimit});
+}
+
 } // namespace
 
 void measureServer(Report& report) {
+    allowAllDescriptors();
     measureFirstStart(report);
     report.heading(fmt::format("The server with {} players and {} clients; the baseline has {} players",
                                manyPlayers, clients, fewPlayers));
-    const Measurement few = measure(fewPlayers);
-    const Measurement many = measure(manyPlayers);
+    const Measurement few = measure(ServedDatabase(fewPlayers));
+    const ServedDatabase served(manyPlayers);
+    const Measurement many = measure(served);
     report.add({"median", "ms", percentile(many.crowded, 50), percentile(few.crowded, 50)});
     report.add(
         {"99th percentile", "ms", percentile(many.crowded, 99), percentile(few.crowded, 99), latencyLimit});
@@ -150,6 +302,16 @@ void measureServer(Report& report) {
         report.add({action, "ms", percentile(times, 50), baseline,
                     countsRank ? std::nullopt : std::optional(slowdownLimit * baseline)});
     }
+
+    report.heading(fmt::format("{} clients connected at once, each at an even pace, on {} players",
+                               crowdClients, manyPlayers));
+    measureCrowd(report, served);
+
+    report.heading(
+        fmt::format("{} clients beside {} connections that send a byte every {} s; the baseline is "
+                    "without them",
+                    clients, slowConnections, slowPace.count()));
+    measureBesideSlowConnections(report, served, percentile(many.crowded, 99));
 }
 
 } // namespace bench

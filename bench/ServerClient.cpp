@@ -4,6 +4,7 @@
 #include "Wire/Names.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace bench {
 namespace {
@@ -19,7 +20,15 @@ constexpr auto english = R"("language":"en")";
 } // namespace
 
 ServerClient::ServerClient(int port, const Population& population, unsigned seed)
-    : population(population), random(seed), player(port), rival(port) {}
+    : population(population), random(seed), player(port), rival(port), visits(static_cast<int>(seed)) {}
+
+void ServerClient::pace(Clock::time_point start, Clock::duration every, int requests) {
+    nextRequest = start;
+    interval = every;
+    requestsLeft = requests;
+    // However slow the replies come.
+    giveUpAt = start + every * requests + std::chrono::seconds(30);
+}
 
 void ServerClient::visit() {
     // Two different players, one from each half.
@@ -38,7 +47,21 @@ void ServerClient::visit() {
 }
 
 ServerReply ServerClient::timed(TestPlayer& sender, const std::function<ServerReply()>& request) {
-    const Clock::time_point start = Clock::now();
+    Clock::time_point start = Clock::now();
+    if (requestsLeft == 0 || (requestsLeft > 0 && start > giveUpAt)) {
+        throw Finished();
+    }
+    if (requestsLeft > 0) {
+        --requestsLeft;
+        if (start < nextRequest) {
+            std::this_thread::sleep_until(nextRequest);
+            start = Clock::now();
+        } else {
+            // Late because the one before was slow: that wait counts as well.
+            start = nextRequest;
+        }
+        nextRequest += interval;
+    }
     const ServerReply reply = request();
     const double taken = millisecondsSince(start);
     const std::string& action = sender.lastRequest().action;

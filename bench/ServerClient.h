@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Measures.h"
 #include "support/TestPlayer.h"
 
 #include <functional>
@@ -19,10 +20,18 @@ struct Population {
     int words = 0;
 };
 
-// A client that plays as people do, but without a pause, and times every request. A refusal throws.
+// A client that plays as people do, without a pause or at a steady pace, and times every request. A refusal
+// throws.
 class ServerClient {
 public:
+    // Thrown by a paced client that has sent its share.
+    struct Finished {};
+
     ServerClient(int port, const Population& population, unsigned seed);
+
+    // From now on one request leaves every interval, the first at start, until there have been that many or
+    // the time for them is long past.
+    void pace(Clock::time_point start, Clock::duration interval, int requests);
 
     // Two players sign in, play games and a match, and look around. A newcomer drops by now and then.
     void visit();
@@ -47,7 +56,11 @@ private:
     support::TestPlayer player;
     support::TestPlayer rival;
     Timings measured;
-    int visits = 0;
+    int visits = 0; // From the seed, so that many clients that each make one visit are not all newcomers.
+    Clock::time_point nextRequest;
+    Clock::time_point giveUpAt;
+    Clock::duration interval{};
+    int requestsLeft = -1; // None, for a client without a pace.
 };
 
 } // namespace bench
