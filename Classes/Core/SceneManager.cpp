@@ -196,6 +196,11 @@ void SceneManager::updateLogoutButton() {
     deliver(&SettingsScreen::updateLogoutButton);
 }
 
+void SceneManager::onLinkRefused(backend::SocialNetwork network, std::uint64_t id) {
+    Singleton::getInstance().forgetRefusedAccount(network, id);
+    deliver(&SettingsScreen::onLinkRefused, network);
+}
+
 void SceneManager::onSendGame(const backend::GameCounters& counters) {
     deliver(&GameScreen::onSendGame, counters);
 }

@@ -59,6 +59,7 @@ public:
     void loadDictionaries() override;
     void dictionaryLoaded(bool ok, const std::string& message) override;
     void updateLogoutButton() override;
+    void onLinkRefused(backend::SocialNetwork network, std::uint64_t id) override;
     void onSendGame(const backend::GameCounters& counters) override;
     void onSendAchievements() override;
     void onApproveAchievement(int stones) override;

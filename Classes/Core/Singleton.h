@@ -135,6 +135,10 @@ public:
     void loadTwitterDataToAWS(const backend::SocialProfile& profile);
     void addTwitterFriend(const SocialFriend& person);
 
+    // Logs out of the network whose account the server would not link, unless another account is stored by
+    // now, so that the player can try another.
+    void forgetRefusedAccount(backend::SocialNetwork network, std::uint64_t id);
+
     // The host's other services.
     // Whether the device has a network.
     bool connected() const;

@@ -2,6 +2,7 @@
 
 #include "Core/Host.h"
 #include "Core/StoredKeys.h"
+#include "Wire/Integers.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -9,6 +10,7 @@
 
 using namespace engine;
 using backend::BackEnd;
+using backend::SocialNetwork;
 using backend::SocialProfile;
 
 namespace {
@@ -114,6 +116,19 @@ void Singleton::loadTwitterDataToAWS(const SocialProfile& profile) {
     storeTwitterProfile(profile);
     whenServerIsFree([profile] { BackEnd::getInstance().linkByTw(profile); });
     dataLoaded = true;
+}
+
+void Singleton::forgetRefusedAccount(SocialNetwork network, std::uint64_t id) {
+    const bool isFacebook = network == SocialNetwork::Facebook;
+    if (backend::parseInteger<std::uint64_t>(isFacebook ? getFBUserId() : getTwitterID()) != id) {
+        return;
+    }
+    logDebug("drubo7: the {} account {} belongs to another player", isFacebook ? "Facebook" : "Twitter", id);
+    if (isFacebook) {
+        logoutFacebook();
+    } else {
+        logoutTwitter();
+    }
 }
 
 void Singleton::addTwitterFriend(const SocialFriend& person) {

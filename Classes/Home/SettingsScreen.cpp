@@ -191,6 +191,14 @@ void SettingsScreen::updateLogoutButton() {
     }
 }
 
+void SettingsScreen::onLinkRefused(SocialNetwork network) {
+    facebookButton->refresh();
+    twitterButton->refresh();
+    logoutButton->setVisible(hasSocialAccount());
+    showChangeNotice(textAround("ssLinkTaken", network == SocialNetwork::Facebook ? "Facebook" : "Twitter"),
+                     logoutButton->isVisible() ? 0.15f : 0.2f);
+}
+
 void SettingsScreen::pressedLogout() {
     playClick();
     BackEnd::getInstance().logOutSocial();

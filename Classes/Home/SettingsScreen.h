@@ -18,6 +18,8 @@ public:
     void onFinish(bool ok, const std::string& message) { loader->onFinish(ok, message); }
     // The server has confirmed a link to a social account.
     void updateLogoutButton();
+    // The server has kept the account's id for another player.
+    void onLinkRefused(backend::SocialNetwork network);
 
 private:
     void initButtonsAndLabels();

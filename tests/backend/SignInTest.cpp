@@ -104,13 +104,16 @@ TEST_F(SignInTest, ASocialIdIsADecimalNumberAndOnlyAReplyChangesIt) {
         EXPECT_FALSE(backEnd.linkByFb({id})) << id;
     }
     backEnd.linkByFb({"18446744073709551615"});
-    reply(R"({"facebook_id":11})");
+    EXPECT_EQ(reply(R"({"facebook_id":11})"), "refused(fb 18446744073709551615)");
     backEnd.linkByTw({"22"});
-    reply(R"({"twitter_id":22})");
+    EXPECT_EQ(reply(R"({"twitter_id":22})"), "linked");
     backEnd.linkByFb({"33"});
-    reply("{}");
+    EXPECT_EQ(reply("{}"), "refused(fb 33)");
     EXPECT_EQ(backEnd.GetCurrentUser()->facebookId, 11u);
     EXPECT_EQ(backEnd.GetCurrentUser()->twitterId, 22u);
+    backEnd.linkByTw({"23"});
+    EXPECT_EQ(reply(R"({"twitter_id":0})"), "refused(tw 23)");
+    EXPECT_EQ(backEnd.GetCurrentUser()->twitterId, 0u);
 
     backEnd.logOutSocial();
     EXPECT_EQ(backEnd.GetCurrentUser()->facebookId + backEnd.GetCurrentUser()->twitterId, 0u);

@@ -1,5 +1,6 @@
 #include "home/HomeFixture.h"
 #include "support/Gallery.h"
+#include "support/TestPlayer.h"
 
 using namespace support;
 
@@ -80,6 +81,12 @@ TEST_P(HomeGallery, SettingsAndCredits) {
     shoot("settings-loading");
     game.releaseReplies();
     shoot("settings-failure");
+
+    TestPlayer holder = TestPlayer::signedIn(game.server.port(), "Holder");
+    ASSERT_EQ(holder.send("link_by_tw", R"("tw_id":22,"tw_email":"","tw_avatar":"")").error(), 0);
+    game.host.twitter = {{.id = "22", .name = "alexandra_f"}, {}};
+    game.choose("Twitter.png");
+    shoot("settings-link-taken");
 
     game.host.facebook = {{.id = "11", .name = "Alexandra Featherstonehaugh"}, {}};
     game.choose("Facebook.png");

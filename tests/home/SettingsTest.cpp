@@ -1,6 +1,7 @@
 #include "Home/CreditsScreen.h"
 #include "Home/SettingsScreen.h"
 #include "home/HomeFixture.h"
+#include "support/TestPlayer.h"
 
 using namespace engine;
 using namespace support;
@@ -123,6 +124,27 @@ TEST_F(SettingsTest, ALinkConfirmedAfterTheLogoutDoesNotBringTheLogoutButtonBack
     game.tapText("ssLogout");
     game.releaseReplies();
     EXPECT_FALSE(game.showsText("ssLogout"));
+}
+
+TEST_F(SettingsTest, AnAccountThatAnotherPlayerLinkedFirstStaysHisAndIsShownAsNotLinked) {
+    TestPlayer bob = TestPlayer::signedIn(game.server.port(), "Bob");
+    ASSERT_EQ(bob.send("link_by_fb", R"("fb_id":11,"fb_email":"","fb_avatar":"")").error(), 0);
+    const std::string notice = game.text("ssLinkTaken_1") + "Facebook" + game.text("ssLinkTaken_2");
+    game.host.facebook = {{.id = "11", .name = "Alice Archer"}, {}};
+    game.host.calls.clear();
+    game.choose("Facebook.png");
+    EXPECT_TRUE(game.shows(notice));
+    EXPECT_THAT(game.find(game.text("ssLogin")), SizeIs(2));
+    EXPECT_FALSE(game.showsText("ssLogout"));
+    EXPECT_EQ(game.host.count("logoutFacebook"), 1);
+    EXPECT_EQ(game.server.sql("SELECT player_id FROM links"), (TestServer::Table{{std::to_string(bob.id)}}));
+
+    game.host.twitter = {{.id = "22", .name = "alice_tweets"}, {}};
+    game.choose("Twitter.png");
+    EXPECT_TRUE(game.shows("alice_tweets") && game.showsText("ssLogout"));
+    EXPECT_FALSE(game.shows(notice));
+    game.tap("Facebook.png");
+    EXPECT_EQ(game.host.count("loginFacebook"), 2);
 }
 
 TEST_F(SettingsTest, RatingNeedsAConnection) {

@@ -29,8 +29,6 @@ struct SocialProfile {
     std::string avatar;
 };
 
-enum class SocialNetwork { Facebook, Twitter };
-
 struct SocialId {
     std::int64_t id = 0;
     SocialNetwork network = SocialNetwork::Facebook;

@@ -220,10 +220,15 @@ bool BackEnd::link(SocialNetwork network, const SocialProfile& profile) {
     const std::string body = fmt::format(
         R"({{"{0}_id":{1},"{0}_name":{2},"{0}_email":{3},"{0}_avatar":{4}}})", isFacebook ? "fb" : "tw", *id,
         quote(profile.name), quote(profile.email), quote(profile.avatar));
-    const auto onReply = [this, isFacebook](const Reply& reply) {
+    const auto onReply = [this, network, isFacebook, id = *id](const Reply& reply) {
         std::uint64_t& linked = isFacebook ? currentUser->facebookId : currentUser->twitterId;
         linked = reply.data[isFacebook ? "facebook_id" : "twitter_id"].asUInt64().value_or(linked);
         engine::logDebug("drubo7::backend user = {}", currentUser->toStringJSON());
+        // The server answers with the id that the player has, and an id stays with whoever linked it first.
+        if (linked != id) {
+            listener->onLinkRefused(network, id);
+            return;
+        }
         listener->updateLogoutButton();
     };
     sendRequest(isFacebook ? requests_enum::LinkByFb : requests_enum::LinkByTw, body, onReply);

@@ -5,6 +5,7 @@
 #include "Wire/ErrorCode.h"
 #include "Wire/Names.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     virtual void loadDictionaries() = 0;
     virtual void dictionaryLoaded(bool ok, const std::string& message) = 0;
     virtual void updateLogoutButton() = 0;
+    // The id is linked to another player's account, which keeps it, and the player has no link to it.
+    virtual void onLinkRefused(SocialNetwork network, std::uint64_t id) = 0;
 
     virtual void onSendGame(const GameCounters& counters) = 0;
     virtual void onSendAchievements() = 0;

@@ -9,6 +9,8 @@
 
 namespace backend {
 
+enum class SocialNetwork { Facebook, Twitter };
+
 // Stones and aids: what a player owns, or a change to that.
 struct Balances {
     int stones = 0;

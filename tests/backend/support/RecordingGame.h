@@ -61,6 +61,9 @@ private:
         record(fmt::format("downloaded({} {})", ok, message));
     }
     void updateLogoutButton() override { record("linked"); }
+    void onLinkRefused(SocialNetwork network, std::uint64_t id) override {
+        record(fmt::format("refused({} {})", network == SocialNetwork::Facebook ? "fb" : "tw", id));
+    }
     void onSendGame(const GameCounters& counters) override;
     void onSendAchievements() override { record("achievements"); }
     void onApproveAchievement(int stones) override { record(fmt::format("approved({})", stones)); }
