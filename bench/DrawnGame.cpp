@@ -29,10 +29,11 @@ void letOtherThreadsRun(Clock::time_point frameStart) {
     }
 }
 
-DrawnGame::DrawnGame(support::TestServer& server)
-    : GameDriver({.frame = {windowWidth, windowHeight}, .server = &server}) {
+DrawnGame::DrawnGame(support::TestServer& server, engine::Size frame)
+    : GameDriver({.frame = frame, .server = &server}) {
     engine::setLogVerbose(false);
     getAudio().loudspeaker = engine::makeAudio();
+    letFramesGoOnWithoutPictures();
 }
 
 std::vector<DrawnGame::Frame> DrawnGame::takeFrames() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Measures.h"
+#include "bare/BareLoop.h"
 #include "support/GameDriver.h"
 
 namespace bench {
@@ -16,7 +17,7 @@ public:
     };
 
     // The server must have the real word lists.
-    explicit DrawnGame(support::TestServer& server);
+    explicit DrawnGame(support::TestServer& server, engine::Size frame = {windowWidth, windowHeight});
 
     // Those since the last call. Also forgets what the driver has noted, which is not the game's memory.
     std::vector<Frame> takeFrames();

@@ -34,6 +34,7 @@ std::unique_ptr<SettingsScreen> SettingsScreen::createScene() {
 }
 
 SettingsScreen::SettingsScreen() {
+    decodeAhead({"panel_GuessedWords.png"});
     addBackground(*this);
     initButtonsAndLabels();
     initSideMenu({.owner = SideBoardMenu::Settings, .content = {contentLayer}});

@@ -27,6 +27,7 @@ std::unique_ptr<GameOverScreen> GameOverScreen::createScene(GameSummary summary)
 }
 
 GameOverScreen::GameOverScreen(GameSummary summary) : summary(std::move(summary)) {
+    decodeAhead({"ch_win.png"});
     addBackdrop(*this);
     scoring();
     initButtonsAndLabels();

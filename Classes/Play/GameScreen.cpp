@@ -88,13 +88,11 @@ void GameScreen::initBottomBar() {
     addButton(*this, "btn_reset.png", onBar(0.875f), [this] { btnResetPressed(); });
 }
 
-// Decoding one of these at the moment that it first shows would cost a frame.
+// Each of these must show in the very frame in which its moment comes.
 void GameScreen::prefetchPictures() {
     std::vector<std::string> pictures = countingHands(dictionary->getLetters());
     pictures.insert(pictures.end(), {"panel_GuessedWords.png", "downvoteHand.png"});
-    for (const std::string& picture : pictures) {
-        prefetched.emplace_back(SpriteFrameCache::getInstance().get(picture)).prefetch(1);
-    }
+    decodeAhead(pictures);
 }
 
 void GameScreen::finalCountdown() {

@@ -118,5 +118,4 @@ private:
     MascotFlight* mascot = nullptr;
     Stopwatch* stopwatch = nullptr; // From the end of the start countdown.
     engine::Handle<engine::Node> quitPopup;
-    std::vector<engine::SpriteFrame> prefetched;
 };

@@ -67,6 +67,7 @@ std::unique_ptr<AchievementsScreen> AchievementsScreen::createScene() {
 }
 
 AchievementsScreen::AchievementsScreen() {
+    decodeAhead({"panel_GuessedWords.png", "hand4.png", "hand5.png", "hand6.png", "hand7.png"});
     addBackground(*this);
     initButtonsAndLabels();
     initSideMenu({.owner = SideBoardMenu::Achievements, .content = {headerLayer}});

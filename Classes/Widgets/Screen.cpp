@@ -82,3 +82,13 @@ void Screen::sendWaitingRequests() {
         unschedule(sendingSchedule);
     }
 }
+
+void Screen::decodeAhead(const std::vector<std::string>& pictures) {
+    // Frames that wait for pictures anyway would gain nothing.
+    if (engine::TextureCache::getInstance().doFramesWaitForPictures()) {
+        return;
+    }
+    for (const std::string& picture : pictures) {
+        decoded.emplace_back(engine::SpriteFrameCache::getInstance().get(picture)).prefetch(1);
+    }
+}

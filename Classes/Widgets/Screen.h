@@ -2,6 +2,7 @@
 
 #include "Core/WaitingRequests.h"
 #include "Wire/Names.h"
+#include "graphics/SpriteFrame.h"
 #include "scene/Scene.h"
 
 class PopupWindow;
@@ -37,6 +38,9 @@ protected:
 
     // Shows the server-error popup, and returns false, when the server is out of reach.
     static bool requireOnline();
+    // Starts decoding pictures that will show at short notice, such as a popup's, and keeps them while the
+    // screen lasts. A picture shown for the first time is otherwise left out until it is decoded.
+    void decodeAhead(const std::vector<std::string>& pictures);
 
 private:
     PopupWindow* openErrorPopup(const std::string& message, std::function<void()> onClose);
@@ -45,4 +49,5 @@ private:
     AfterError afterError;
     engine::Handle<engine::Node> errorPopup;
     WaitingRequests waitingRequests;
+    std::vector<engine::SpriteFrame> decoded;
 };

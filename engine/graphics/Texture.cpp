@@ -4,6 +4,7 @@
 #include "services/Services.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -56,6 +57,12 @@ void Texture::unload() {
 
 Texture::Paint Texture::paintFor(float magnification, float usualMagnification) {
     const int level = levelFor(magnification);
+    if (!chain && !TextureCache::getInstance().doFramesWaitForPictures()) {
+        prefetch(std::max(magnification, usualMagnification));
+        if (prefetched.valid() && prefetched.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return {nullptr, Color{0, 0, 0, 0}};
+        }
+    }
     if (lacks(level) && prefetched.valid()) {
         chain = prefetched.get();
     }

@@ -10,8 +10,8 @@
 namespace engine {
 
 // A picture at the resolutions in which it is seen: a chain of bitmaps, each half the one before, so that a
-// shrunk picture does not shimmer. A file is decoded only when it is drawn, and resolutions finer than the
-// display needs are not kept.
+// shrunk picture does not shimmer. A file is decoded only when it is drawn, beside the frame loop unless the
+// cache says otherwise, and resolutions finer than the display needs are not kept.
 class Texture {
 public:
     // A file that is missing or damaged is logged and draws nothing.
@@ -30,7 +30,8 @@ public:
         Color color;
     };
     // What to draw with, at this many display pixels to each of the picture's. `usualMagnification` is what
-    // to prepare for besides, so that a picture that grows from nothing is decoded once.
+    // to prepare for besides, so that a picture that grows from nothing is decoded once. While a file is
+    // decoded for the first time beside the frame loop, this is nothing at all.
     Paint paintFor(float magnification, float usualMagnification);
 
 private:
@@ -59,12 +60,18 @@ public:
     // Called at every change of scene.
     void releaseUnused();
 
+    // Whether a frame that first shows a picture waits for its decoding, which can take several frames' time.
+    // By default the picture is left out until it is ready; a test waits, so that every run draws the same.
+    void setFramesWaitForPictures(bool wait) { framesWait = wait; }
+    bool doFramesWaitForPictures() const { return framesWait; }
+
 private:
     struct Entry {
         std::shared_ptr<Texture> texture;
         int scenesUnused = 0;
     };
     std::map<std::string, Entry> entries;
+    bool framesWait = false;
 };
 
 } // namespace engine

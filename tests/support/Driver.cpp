@@ -1,5 +1,6 @@
 #include "support/Driver.h"
 
+#include "graphics/Texture.h"
 #include "services/Log.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,13 @@ void Driver::openEngine() {
             .showDialog = [this](const auto& title, const auto& message) {
                 dialogs.emplace_back(title, message);
             }});
+    TextureCache::getInstance().setFramesWaitForPictures(framesWaitForPictures);
+}
+
+void Driver::letFramesGoOnWithoutPictures() {
+    framesWaitForPictures = false;
+    getEngine().makeCurrent();
+    TextureCache::getInstance().setFramesWaitForPictures(false);
 }
 
 Driver::~Driver() {

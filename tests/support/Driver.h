@@ -128,6 +128,9 @@ public:
 protected:
     // Ends the engine, if there is one, and opens a new one. The data folder, clock and language stay.
     void openEngine();
+    // As the game does, instead of drawing each picture in the first frame that shows it. A run then draws
+    // what the threads that decode pictures have finished.
+    void letFramesGoOnWithoutPictures();
     // All the work that the driver makes the engine do. A frame is not drawn.
     virtual void handle(engine::Engine& running, const engine::InputEvent& event) { running.handle(event); }
     virtual void makeFrame(engine::Engine& running) { running.update(frameSeconds); }
@@ -144,6 +147,7 @@ private:
     engine::Vec2 finger;
     engine::HttpClient* realHttp = nullptr;
     std::unique_ptr<engine::Engine> theEngine;
+    bool framesWaitForPictures = true;
 };
 
 } // namespace support
