@@ -26,6 +26,8 @@ constexpr int repeats = 9;
 constexpr int gamesToWarmUp = 20;
 constexpr int games = 200;
 
+constexpr engine::Size tabletFrame{768, 1024};
+
 constexpr double slowdownLimit = 3;
 constexpr double frameLimit = 16;
 // The allocator's pages come and go by about this much.
@@ -124,16 +126,14 @@ double loadOfOneSecond(const std::function<void()>& makeFrame) {
     });
 }
 
-} // namespace
-
-void measureFrames(Report& report) {
-    engine::useOneHeap();
-    Frames bare;
+// The frames of each screen from its first visit on, each at its best of the runs. Makes bare frames between
+// the runs too.
+std::map<std::string, Frames> visitEveryScreen(engine::Size frame, Frames& bare) {
     std::map<std::string, Frames> screens;
     for (int run = 0; run < runs; ++run) {
         keepFaster(bare, makeBareFrames());
         support::TestServer server;
-        DrawnGame game(server);
+        DrawnGame game(server, frame);
         prepareTour(game);
         game.takeFrames();
         for (const Stop& stop : tour()) {
@@ -142,6 +142,16 @@ void measureFrames(Report& report) {
         }
         requireNoMishap();
     }
+    return screens;
+}
+
+} // namespace
+
+void measureFrames(Report& report) {
+    engine::useOneHeap();
+    Frames bare;
+    std::map<std::string, Frames> screens = visitEveryScreen({windowWidth, windowHeight}, bare);
+    std::map<std::string, Frames> tabletScreens = visitEveryScreen(tabletFrame, bare);
     const double baseline = percentile(timesOfDrawn(bare), 50);
     report.heading(fmt::format("Updating and drawing a frame: the median of a screen's busiest {} in a row, "
                                "each at its best of {} runs",
@@ -150,10 +160,18 @@ void measureFrames(Report& report) {
         report.add({stop.name, "ms", medianOfBusiestStretch(screens[stop.name]), baseline,
                     slowdownLimit * baseline});
     }
+    // A picture that slides in or pops up is decoded beside the frames, or it would stall one of them. The
+    // splash's longest frames are spent on the replies of a start and on its title, not on pictures.
+    const auto limitOf = [](const Stop& stop) {
+        return stop.name == splashStopName ? std::nullopt : std::optional(frameLimit);
+    };
     report.heading("The longest frame, at the first visit");
     for (const Stop& stop : tour()) {
-        report.add({stop.name, "ms", longest(screens[stop.name]), baseline,
-                    stop.name == playStopName ? std::optional(frameLimit) : std::nullopt});
+        report.add({stop.name, "ms", longest(screens[stop.name]), baseline, limitOf(stop)});
+    }
+    report.heading(fmt::format("The same on a tablet, {}x{}", tabletFrame.width, tabletFrame.height));
+    for (const Stop& stop : tour()) {
+        report.add({stop.name, "ms", longest(tabletScreens[stop.name]), baseline, limitOf(stop)});
     }
 }
 

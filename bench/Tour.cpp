@@ -143,7 +143,7 @@ void addRival(GameDriver& game, int number) {
 
 std::span<const Stop> tour() {
     static const std::vector<Stop> stops{
-        {"splash", [](GameDriver& game, Slide) { game.scenes().replaceToSplash(); },
+        {splashStopName, [](GameDriver& game, Slide) { game.scenes().replaceToSplash(); },
          [](GameDriver& game) {
              game.scenes().loadDictionaries();
              game.wait(7);
@@ -153,7 +153,7 @@ std::span<const Stop> tour() {
         {"tutorial", [](GameDriver& game, Slide) { game.scenes().replaceToTutorial(); }, leafThrough},
         {"settings", open<&SceneManager::replaceToSettings>, changeSettings},
         {"credits", open<&SceneManager::replaceToCredits>, scroll},
-        {playStopName, openGame, play, false},
+        {"play", openGame, play, false},
         {"result", openResult, readResult},
         {"lobby", open<&SceneManager::replaceToMultiplayer>, useLobby},
         {"friends", open<&SceneManager::replaceToFriends>, scroll},

@@ -17,7 +17,7 @@ struct Stop {
     bool rests = true;
 };
 
-inline constexpr auto playStopName = "play";
+inline constexpr auto splashStopName = "splash";
 
 // Every screen.
 std::span<const Stop> tour();
