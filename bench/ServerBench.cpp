@@ -29,7 +29,7 @@ constexpr double memoryLimit = 150;
 // A crowd of clients that are all connected at once, each at a steady pace.
 constexpr int crowdClients = 1'000;
 constexpr double crowdRate = 2'000; // Requests a second, of them all.
-constexpr int requestsInCrowd = 20; // Of each client, at each rate.
+constexpr int requestsInCrowd = 20; // Of each client while all are sending, at each rate.
 // Rates tried one after the other, until the 99th percentile passes its limit.
 constexpr std::array ratesToTry{crowdRate, 3'000., 4'000., 6'000., 8'000., 12'000.};
 
@@ -130,9 +130,9 @@ void downloadAllLists(int port) {
     }
 }
 
-// Each client plays its own way; their times are put together, and counted from the start.
-Load together(unsigned clients, const std::function<Timings(unsigned seed)>& play,
-              Clock::time_point start = Clock::now()) {
+// Each client plays its own way; their times are put together.
+Load together(unsigned clients, const std::function<Timings(unsigned seed)>& play) {
+    const Clock::time_point start = Clock::now();
     std::vector<std::future<Timings>> playing;
     for (unsigned seed = 1; seed <= clients; ++seed) {
         playing.push_back(std::async(std::launch::async, play, seed));
@@ -151,25 +151,29 @@ Load crowd(int port, const Population& population, unsigned clients, int visits)
     return together(clients, [&](unsigned seed) { return play(port, population, seed, visits); });
 }
 
-// The clients connect first, and then each sends its share at an even pace, from a moment of its own.
+// Each client sends its requests at an even pace. The clients set out one after another over the time that
+// each takes for its share, so that they are at every step of their visits at once, like people. Only the
+// requests due while all of them are sending are timed.
 Load pacedCrowd(int port, const Population& population, double rate) {
     const auto interval =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(crowdClients / rate));
-    const Clock::time_point start = Clock::now() + std::chrono::seconds(2);
-    return together(
-        crowdClients,
-        [&](unsigned seed) {
-            ServerClient client(port, population, seed);
-            client.pace(start + interval * seed / crowdClients, interval, requestsInCrowd);
-            try {
-                while (true) {
-                    client.visit();
-                }
-            } catch (const ServerClient::Finished&) {
+    const Clock::duration share = interval * requestsInCrowd;
+    const Clock::time_point start = Clock::now() + std::chrono::seconds(1);
+    const std::pair window{start + share, start + 2 * share};
+    Load load = together(crowdClients, [&](unsigned seed) {
+        ServerClient client(port, population, seed);
+        client.pace(start + share * seed / crowdClients, interval, 2 * requestsInCrowd, window);
+        try {
+            while (true) {
+                client.visit();
             }
-            return client.timings();
-        },
-        start);
+        } catch (const ServerClient::Finished&) {
+        }
+        return client.timings();
+    });
+    load.requestsPerSecond =
+        1000 * load.times.size() / std::chrono::duration<double, std::milli>(share).count();
+    return load;
 }
 
 ServedDatabase::ServedDatabase(int players)

@@ -22,7 +22,9 @@ constexpr auto english = R"("language":"en")";
 ServerClient::ServerClient(int port, const Population& population, unsigned seed)
     : population(population), random(seed), player(port), rival(port), visits(static_cast<int>(seed)) {}
 
-void ServerClient::pace(Clock::time_point start, Clock::duration every, int requests) {
+void ServerClient::pace(Clock::time_point start, Clock::duration every, int requests,
+                        std::pair<Clock::time_point, Clock::time_point> timedWindow) {
+    window = timedWindow;
     nextRequest = start;
     interval = every;
     requestsLeft = requests;
@@ -62,6 +64,7 @@ ServerReply ServerClient::timed(TestPlayer& sender, const std::function<ServerRe
         }
         nextRequest += interval;
     }
+    const bool isTimed = start >= window.first && start < window.second;
     const ServerReply reply = request();
     const double taken = millisecondsSince(start);
     const std::string& action = sender.lastRequest().action;
@@ -69,7 +72,9 @@ ServerReply ServerClient::timed(TestPlayer& sender, const std::function<ServerRe
         throw std::runtime_error(
             fmt::format("{} failed with error {}: {}", action, reply.error(), reply.data()));
     }
-    measured[action].push_back(taken);
+    if (isTimed) {
+        measured[action].push_back(taken);
+    }
     return reply;
 }
 

@@ -30,8 +30,9 @@ public:
     ServerClient(int port, const Population& population, unsigned seed);
 
     // From now on one request leaves every interval, the first at start, until there have been that many or
-    // the time for them is long past.
-    void pace(Clock::time_point start, Clock::duration interval, int requests);
+    // the time for them is long past. Only those due within the window are timed.
+    void pace(Clock::time_point start, Clock::duration interval, int requests,
+              std::pair<Clock::time_point, Clock::time_point> timedWindow);
 
     // Two players sign in, play games and a match, and look around. A newcomer drops by now and then.
     void visit();
@@ -59,6 +60,8 @@ private:
     int visits = 0; // From the seed, so that many clients that each make one visit are not all newcomers.
     Clock::time_point nextRequest;
     Clock::time_point giveUpAt;
+    std::pair<Clock::time_point, Clock::time_point> window{Clock::time_point::min(),
+                                                           Clock::time_point::max()};
     Clock::duration interval{};
     int requestsLeft = -1; // None, for a client without a pace.
 };
