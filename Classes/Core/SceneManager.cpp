@@ -186,6 +186,10 @@ void SceneManager::loadDictionaries() {
     updateMutliplayerScreen();
 }
 
+void SceneManager::dictionaryNotSaved() {
+    deliver(&Screen::onDictionaryNotSaved);
+}
+
 void SceneManager::dictionaryLoaded(bool ok, const std::string& message) {
     deliver(&HomeScreen::dictionaryLoaded, ok, message);
     deliver(&SettingsScreen::onFinish, ok, message);

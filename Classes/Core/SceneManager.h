@@ -57,6 +57,7 @@ public:
 
     void setLoggedGC(bool loggedIn, const std::string& message) override;
     void loadDictionaries() override;
+    void dictionaryNotSaved() override;
     void dictionaryLoaded(bool ok, const std::string& message) override;
     void updateLogoutButton() override;
     void onLinkRefused(backend::SocialNetwork network, std::uint64_t id) override;

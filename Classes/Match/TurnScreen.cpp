@@ -74,14 +74,25 @@ bool TurnScreen::loadAndRequestStart() {
     return BackEnd::getInstance().loadDictionaryFromDevice() && requestStart();
 }
 
+void TurnScreen::onDictionaryNotSaved() {
+    // The play screen would cover the notice before it could be read, so the turn waits for it.
+    startAfterNotice = true;
+    showNotice(text("smDictionaryNotSaved"), [this] {
+        startAfterNotice = false;
+        if (start.isOnItsWay()) {
+            start.goOn(loadAndRequestStart());
+        }
+    });
+}
+
 void TurnScreen::onLoadDictionary(bool ok) {
     if (!start.isOnItsWay()) {
         return;
     }
-    if (ok) {
-        start.goOn(loadAndRequestStart());
-    } else {
+    if (!ok) {
         start.fail();
+    } else if (!startAfterNotice) {
+        start.goOn(loadAndRequestStart());
     }
 }
 

@@ -12,6 +12,7 @@
 // accepts, so any other outcome gives the stones back.
 class TurnScreen : public Screen {
 public:
+    void onDictionaryNotSaved() override;
     void onLoadDictionary(bool ok);
     void onStartMultiplayerGame(const backend::TurnResult& turn);
     void onSendBonuses() { showBalances(); }
@@ -57,4 +58,5 @@ private:
     InfoBar* infoBar = nullptr;
     engine::Handle<engine::Node> replayPopup;
     int charged = 0;
+    bool startAfterNotice = false;
 };

@@ -1,6 +1,7 @@
 #include "Widgets/Screen.h"
 
 #include "AWS/BackEnd/BackEnd.h"
+#include "Core/LanguageManager.h"
 #include "Core/SceneManager.h"
 #include "Core/Singleton.h"
 #include "Widgets/ButtonSpriteWithLabel.h"
@@ -29,9 +30,21 @@ void Screen::showAWSError(const std::string& message, bool withButtons) {
     }
 }
 
-void Screen::showNotice(const std::string& message) {
+void Screen::showNotice(const std::string& message, std::function<void()> onClosed) {
     errorPopup.remove();
-    openErrorPopup(message, [this] { errorPopup.remove(); });
+    openErrorPopup(message, [this, onClosed = std::move(onClosed)] {
+        errorPopup.remove();
+        if (onClosed) {
+            onClosed();
+        }
+    });
+}
+
+void Screen::onDictionaryNotSaved() {
+    // A loop that downloads four lists would otherwise tell it four times.
+    if (!errorPopup) {
+        showNotice(text("smDictionaryNotSaved"));
+    }
 }
 
 PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<void()> onClose) {

@@ -21,12 +21,15 @@ public:
     // Does nothing while the popup is already showing. The buttons offer to quit or to stay.
     void showAWSError(const std::string& message, bool withButtons);
     void closeAWSErrorPanel();
-    // Shows the message in the error popup, in place of any that is there. Closing it leads nowhere.
-    void showNotice(const std::string& message);
+    // Shows the message in the error popup, in place of any that is there. Closing it leads only to
+    // `onClosed`.
+    void showNotice(const std::string& message, std::function<void()> onClosed = {});
     bool isAWSErrorPanelShowed() const { return bool{errorPopup}; }
 
     // A request that was sent, maybe by the previous screen, has ended without its result.
     virtual void onRequestFailed(backend::requests_enum) {}
+    // A downloaded list serves for this run only. Unless a popup is open, the player is told so.
+    virtual void onDictionaryNotSaved();
 
     // Runs `send` as soon as the server client is free and this screen is the running one, so that the reply
     // finds it: at once if that is so already. Several calls take their turns in order. The request can still

@@ -67,12 +67,10 @@ TEST_F(DictionaryTest, ABadDownloadIsReportedAndWritesNothing) {
     const std::string failure = "downloaded(false Server not response)";
     connect();
     engine::replaceFile(file, "earlier");
-    std::filesystem::create_directories(folder / "de-4.encrypted/in-the-way");
     for (const char* dataPublic : {
              R"({"language":"./en", "letters":4, "words":"AAAA"})",
              R"({"language":"en", "letters":8, "words":"AAAA"})",
              R"({"language":"en", "letters":4})",
-             R"({"language":"de", "letters":4, "words":"AAAA"})",
              "5",
          }) {
         EXPECT_EQ(download(dataPublic), failure) << dataPublic;
@@ -81,6 +79,40 @@ TEST_F(DictionaryTest, ABadDownloadIsReportedAndWritesNothing) {
     EXPECT_EQ(respond("{}"), failure);
     EXPECT_EQ(engine::readFile(file), "earlier");
     EXPECT_FALSE(std::filesystem::exists(folder / "en-8.encrypted"));
+}
+
+TEST_F(DictionaryTest, AListThatCannotBeSavedServesUntilTheGameEnds) {
+    connect();
+    backEnd.setLanguage("de");
+    // In the file's place, a folder fails the write as a full disk would, whoever runs the test.
+    std::filesystem::create_directories(folder / "de-4.encrypted/in-the-way");
+    const auto downloadList = [&](std::string_view words) {
+        return download(fmt::format(R"({{"language":"de", "letters":4, "words":"{}"}})", words));
+    };
+    EXPECT_EQ(downloadList(testCipher().encrypt("[" + entry(1, 1, "WORT") + "]")),
+              "notSaved downloaded(true Dictionary downloaded successfully)");
+    EXPECT_TRUE(backEnd.isDictionaryLoaded());
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(backEnd.loadDictionaryFromDevice());
+        EXPECT_EQ(backEnd.getCurrentDictionary()->getAnagrams().at(0).text, "WORT");
+    }
+
+    // A kept list that yields no word is dropped like a file, so that it is downloaded again.
+    backEnd.setLetters(5);
+    std::filesystem::create_directories(folder / "de-5.encrypted/in-the-way");
+    download(R"({"language":"de", "letters":5, "words":"AAAA"})");
+    EXPECT_FALSE(backEnd.loadDictionaryFromDevice());
+    EXPECT_EQ(game.takeCalls(), "popup alert(50003)");
+    EXPECT_FALSE(backEnd.isDictionaryLoaded());
+
+    // Once the way is clear, the list is saved again.
+    backEnd.setLetters(4);
+    std::filesystem::remove_all(folder / "de-4.encrypted");
+    const std::string words = testCipher().encrypt("[" + entry(2, 2, "HAUS") + "]");
+    EXPECT_EQ(downloadList(words), "downloaded(true Dictionary downloaded successfully)");
+    EXPECT_EQ(engine::readFile(folder / "de-4.encrypted"), words);
+    ASSERT_TRUE(backEnd.loadDictionaryFromDevice());
+    EXPECT_EQ(backEnd.getCurrentDictionary()->getAnagrams().at(0).text, "HAUS");
 }
 
 TEST_F(DictionaryTest, AFileWithoutWordsIsSetAsideAndTheHeldDictionaryStays) {

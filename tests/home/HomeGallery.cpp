@@ -55,6 +55,9 @@ TEST_P(HomeGallery, Home) {
     remove(game.dictionaryFile(4));
     game.tap("btn_4.png");
     shoot("home-no-dictionary");
+    game.tapBeside();
+    game.scenes().dictionaryNotSaved();
+    shoot("home-dictionary-not-saved");
 }
 
 TEST_P(HomeGallery, Tutorial) {

@@ -5,6 +5,7 @@
 
 using namespace engine;
 using namespace support;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -88,6 +89,18 @@ TEST_F(SettingsTest, AChangeThatStopsLeavesANoticeAndAnUnlockedScreen) {
     game.tapBeside();
     EXPECT_TRUE(game.showsPart(game.text("ssFailure")));
     expectUnlocked();
+}
+
+TEST_F(SettingsTest, AListThatCannotBeSavedIsExplainedAndTheChangeGoesOn) {
+    std::filesystem::create_directories(backend::BackEnd::getLocalDictionaryPath("ru", 5) / "in-the-way");
+    chooseLanguage("cLangRU");
+    game.settle();
+    EXPECT_EQ(game.network.count("get_dictionary"), 4);
+    EXPECT_TRUE(game.showsText("smDictionaryNotSaved"));
+    game.tapBeside();
+    EXPECT_FALSE(game.showsPart(game.text("ssFailure")));
+    expectUnlocked();
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("cannot write")));
 }
 
 TEST_F(SettingsTest, SocialLoginsShowTheirNamesAndOneLogoutEndsBoth) {

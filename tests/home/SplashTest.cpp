@@ -6,6 +6,7 @@
 
 using namespace support;
 using backend::achievements_enum;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -79,6 +80,28 @@ TEST_F(SplashTest, AnEmptyDownloadStopsAtTheSplashWithANotice) {
     game.wait(titleSeconds + 1);
     EXPECT_TRUE(game.shows("Server not response\nplease restart the game"));
     EXPECT_FALSE(homeShows());
+}
+
+TEST_F(SplashTest, ListsThatCannotBeSavedAreExplainedAndServeForThisRun) {
+    game.startSignedIn();
+    for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
+        // A folder in the file's place fails the write as a full disk would, whoever runs the test.
+        remove(game.dictionaryFile(letters));
+        create_directories(game.dictionaryFile(letters) / "in-the-way");
+    }
+    game.network.sent.clear();
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(homeShows());
+    EXPECT_EQ(game.network.count("get_dictionary"), 4);
+    EXPECT_TRUE(game.showsText("smDictionaryNotSaved"));
+    EXPECT_FALSE(game.showsPart("please restart"));
+
+    game.tapBeside();
+    EXPECT_FALSE(game.showsText("smDictionaryNotSaved"));
+    game.tap("btn_7.png");
+    EXPECT_TRUE(game.waitForScene<GameScreen>());
+    EXPECT_THAT(game.takeErrors(), Each(HasSubstr("cannot write")));
 }
 
 TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {

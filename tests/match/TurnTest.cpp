@@ -174,6 +174,21 @@ TEST_F(TurnTest, ARoundInAnotherLanguageLeavesTheRankingsAndStatisticsInThePlaye
     EXPECT_EQ(texts.at(std::ranges::find(texts, "Words") - texts.begin() + 1), "2");
 }
 
+TEST_F(TurnTest, AListThatCannotBeSavedIsExplainedBeforeTheRoundBegins) {
+    std::filesystem::create_directories(backend::BackEnd::getLocalDictionaryPath("ru", 4) / "in-the-way");
+    challengeBob();
+    game.choose("longLabel.png");
+    game.tap("Russian");
+    game.choose("mssPlayBtn");
+    EXPECT_TRUE(game.showsText("smDictionaryNotSaved"));
+    EXPECT_EQ(game.network.count("create_multiplayer_game"), 0);
+
+    game.tapBeside();
+    EXPECT_THAT(solutions(game).at(0), AnyOf("КРОТ", "КОРТ", "ЗИМА", "ЛУНА"));
+    EXPECT_TRUE(hasStones(game, 900));
+    EXPECT_THAT(game.takeErrors(), ElementsAre(HasSubstr("cannot write")));
+}
+
 TEST_F(TurnTest, AGameThatWasNeverUploadedDoesNotChangeTheWordsOfARound) {
     game.backEnd().setLetters(4);
     ASSERT_TRUE(game.backEnd().loadDictionaryFromDevice());

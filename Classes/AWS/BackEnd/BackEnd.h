@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,7 +87,7 @@ public:
 
     // Dictionaries.
     static std::filesystem::path getLocalDictionaryPath(std::string_view languageCode, int letterCount);
-    // Whether the selection's file is on the device.
+    // Whether the selection's file is on the device, or its list is kept for this run in place of a file.
     bool isDictionaryLoaded() const;
     // Downloads the selection's file, without loading it.
     bool getDictionary();
@@ -183,6 +184,8 @@ private:
     language_enum language = language_enum::None;
     int letters = -1;
     std::shared_ptr<D7Dictionary> dictionary; // Never an empty one.
+    // Downloads that could not be written, by the name of their file. They serve until the game ends.
+    std::map<std::filesystem::path, std::string> unsavedLists;
 };
 
 } // namespace backend

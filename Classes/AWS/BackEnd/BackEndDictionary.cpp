@@ -42,9 +42,9 @@ std::filesystem::path BackEnd::getLocalDictionaryPath(std::string_view languageC
 }
 
 bool BackEnd::isDictionaryLoaded() const {
+    const std::filesystem::path path = getLocalDictionaryPath(languageToString(language), letters);
     std::error_code ignored;
-    return std::filesystem::is_regular_file(getLocalDictionaryPath(languageToString(language), letters),
-                                            ignored);
+    return unsavedLists.contains(path) || std::filesystem::is_regular_file(path, ignored);
 }
 
 bool BackEnd::getDictionary() {
@@ -61,10 +61,20 @@ void BackEnd::onGetDictionary(const Reply& reply) {
     const int letterCount = reply.dataPublic.getInt("letters");
     const std::string words = reply.dataPublic.getStr("words");
     // The reply names the file, so it may name only one of ours.
-    const bool saved = toLanguageEnum(code) != language_enum::None && isWordLength(letterCount) &&
-                       !words.empty() &&
-                       engine::replaceFile(getLocalDictionaryPath(code, letterCount), words);
-    listener->dictionaryLoaded(saved, saved ? "Dictionary downloaded successfully" : "Server not response");
+    if (toLanguageEnum(code) == language_enum::None || !isWordLength(letterCount) || words.empty()) {
+        listener->dictionaryLoaded(false, "Server not response");
+        return;
+    }
+    const std::filesystem::path path = getLocalDictionaryPath(code, letterCount);
+    if (engine::replaceFile(path, words)) {
+        unsavedLists.erase(path);
+    } else {
+        // A full disk, say, or a folder in the file's place: it would fail again after a restart, while the
+        // list itself is fine.
+        unsavedLists[path] = words;
+        listener->dictionaryNotSaved();
+    }
+    listener->dictionaryLoaded(true, "Dictionary downloaded successfully");
 }
 
 bool BackEnd::loadDictionaryFromDevice() {
@@ -74,8 +84,11 @@ bool BackEnd::loadDictionaryFromDevice() {
         guiError({ErrorCode::MissingDictionary});
         return false;
     }
-    if (!setDictionaryFromCryptedFile(engine::readFile(path).value_or(""))) {
+    const auto unsaved = unsavedLists.find(path);
+    if (!setDictionaryFromCryptedFile(unsaved != unsavedLists.end() ? unsaved->second
+                                                                    : engine::readFile(path).value_or(""))) {
         // Out of the way, it is downloaded again.
+        unsavedLists.erase(path);
         engine::setFileAside(path);
         guiError({ErrorCode::EmptyDictionary});
         return false;

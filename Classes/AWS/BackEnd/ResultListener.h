@@ -29,6 +29,9 @@ public:
 
     virtual void setLoggedGC(bool loggedIn, const std::string& message) = 0;
     virtual void loadDictionaries() = 0;
+    // Comes just before the download's dictionaryLoaded(true): the list could not be written to the device,
+    // and is kept in memory in place of its file.
+    virtual void dictionaryNotSaved() = 0;
     virtual void dictionaryLoaded(bool ok, const std::string& message) = 0;
     virtual void updateLogoutButton() = 0;
     // The id is linked to another player's account, which keeps it, and the player has no link to it.

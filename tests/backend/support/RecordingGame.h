@@ -57,6 +57,7 @@ private:
     }
     void setLoggedGC(bool loggedIn, Text) override { record(fmt::format("loggedIn({})", loggedIn)); }
     void loadDictionaries() override { record("loadDictionaries"); }
+    void dictionaryNotSaved() override { record("notSaved"); }
     void dictionaryLoaded(bool ok, Text message) override {
         record(fmt::format("downloaded({} {})", ok, message));
     }
