@@ -64,17 +64,37 @@ Number toNumber(const std::string& text, Number fallback) {
                                                                                              : fallback;
 }
 
-} // namespace
-
-KeyValueStore::KeyValueStore(std::filesystem::path path) : file(std::move(path)) {
+// Nothing for a file that is missing, or damaged and then set aside.
+std::optional<std::map<std::string, std::string>> readStored(const std::filesystem::path& file,
+                                                             bool& damaged) {
     if (std::error_code error; !std::filesystem::exists(file, error)) {
-        return;
+        return std::nullopt;
     }
-    if (auto stored = parse(readFile(file).value_or(""))) {
-        values = std::move(*stored);
-    } else {
+    auto stored = parse(readFile(file).value_or(""));
+    if (!stored) {
         logError("{} is damaged and has been set aside", file.string());
         setFileAside(file);
+        damaged = true;
+    }
+    return stored;
+}
+
+} // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path path, Copies copies) : file(std::move(path)) {
+    bool damaged = false;
+    auto stored = readStored(file, damaged);
+    std::optional<std::map<std::string, std::string>> copied;
+    if (copies == Copies::Two) {
+        copy = file.string() + ".copy";
+        copied = readStored(*copy, damaged);
+    }
+    lost = damaged && !stored && !copied;
+    // The copy is written last, so the file is the newer of two whole ones.
+    const bool mend = copy && stored != copied;
+    values = std::move(stored ? stored : copied).value_or(std::map<std::string, std::string>{});
+    if (mend && !values.empty()) {
+        save();
     }
 }
 
@@ -113,11 +133,20 @@ void KeyValueStore::setString(const std::string& key, const std::string& value) 
         return;
     }
     values[key] = value;
+    save();
+}
+
+void KeyValueStore::save() const {
     std::string content(firstLine);
     for (const auto& [name, text] : values) {
         content += escape(name) + '=' + escape(text) + '\n';
     }
-    replaceFile(file, content + '\n');
+    content += '\n';
+    // The copy last, so that it never holds a change that the file lacks.
+    replaceFile(file, content);
+    if (copy) {
+        replaceFile(*copy, content);
+    }
 }
 
 } // namespace engine

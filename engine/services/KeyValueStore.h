@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -11,7 +12,14 @@ namespace engine {
 // fallback.
 class KeyValueStore {
 public:
-    explicit KeyValueStore(std::filesystem::path file);
+    // Two where the loss would cost more than settings: a second file, "<name>.copy", holds the same and
+    // stands in for a first one that is damaged or gone.
+    enum class Copies { One, Two };
+
+    explicit KeyValueStore(std::filesystem::path file, Copies copies = Copies::One);
+
+    // Whether the store was found damaged beyond its copy, so that it began empty. What it held is set aside.
+    bool hasLostItsValues() const { return lost; }
 
     bool getBool(const std::string& key, bool fallback = false) const;
     int getInt(const std::string& key, int fallback = 0) const;
@@ -24,8 +32,12 @@ public:
     void setString(const std::string& key, const std::string& value);
 
 private:
+    void save() const;
+
     std::filesystem::path file;
+    std::optional<std::filesystem::path> copy;
     std::map<std::string, std::string> values;
+    bool lost = false;
 };
 
 } // namespace engine

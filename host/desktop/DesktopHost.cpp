@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include "Core/EntryPoints.h"
+#include "Core/LanguageManager.h"
 #include "Engine.h"
 #include "desktop/DataFolder.h"
 #include "desktop/SocialAccount.h"
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <random>
+#include <utility>
 
 using namespace engine;
 using backend::SocialProfile;
@@ -91,7 +93,8 @@ std::string choosePlayer(const DataFolder& folder, const std::string& requested)
 
 DesktopHost::DesktopHost(const DataFolder& folder, std::optional<std::string> player)
     : player(std::move(player)), socialFile(folder.getPath() / "social.json"),
-      secrets(folder.getProfile() / "protected"), analytics(folder.getPath() / "analytics.log") {}
+      secretsFile(folder.getProfile() / "protected"), secrets(secretsFile, KeyValueStore::Copies::Two),
+      analytics(folder.getPath() / "analytics.log") {}
 
 std::string DesktopHost::getDeviceId() {
     return lastingId("DeviceId");
@@ -102,6 +105,9 @@ std::string DesktopHost::getApplicationVersion() {
 }
 
 void DesktopHost::loginGooglePlay() {
+    if (secrets.hasLostItsValues() && !std::exchange(lossTold, true)) {
+        tell("Drubo7", fmt::format("{}\n\n{}", text("smSignInFileLost"), secretsFile.string()));
+    }
     // Each name has an id of its own, and so an account of its own, which no other machine can guess.
     const std::string id = player ? lastingId("GameServiceId/" + *player) : "";
     Engine::current().post([name = player, id] {

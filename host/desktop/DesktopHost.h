@@ -31,6 +31,8 @@ public:
     void logStartAction(const std::string& name) override { analytics.add("start", name); }
     void logEndAction(const std::string& name) override { analytics.add("end", name); }
 
+    // When the ids that sign the player in have been lost, it tells so first: the sign-in that follows is
+    // that of another account.
     void loginGooglePlay() override;
 
     // There is no session to end: the game forgets the account, and the file stays as the player wrote it.
@@ -57,7 +59,9 @@ private:
 
     std::optional<std::string> player;
     std::filesystem::path socialFile;
+    std::filesystem::path secretsFile;
     engine::KeyValueStore secrets;
+    bool lossTold = false;
     Journal analytics;
 };
 

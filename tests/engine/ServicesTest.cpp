@@ -47,6 +47,47 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideNotOverwritten) {
     EXPECT_EQ(readFile(folder.path / "settings.damaged"), cut);
 }
 
+TEST_F(StoreTest, WithTwoCopiesEitherStandsInForTheOtherAndALossIsTold) {
+    enum State { Whole, Cut, Gone };
+    struct Case {
+        State file, copy;
+        bool lost;
+    };
+    const std::filesystem::path copy = folder.path / "settings.copy";
+    const auto damage = [](const std::filesystem::path& path, State state) {
+        if (state == Cut) {
+            replaceFile(path, readFile(path)->substr(0, 20));
+        } else if (state == Gone) {
+            std::filesystem::remove(path);
+        }
+    };
+    for (const Case& c :
+         {Case{Cut, Whole, false}, Case{Gone, Whole, false}, Case{Whole, Cut, false},
+          Case{Whole, Gone, false}, Case{Cut, Cut, true}, Case{Cut, Gone, true}, Case{Gone, Cut, true}}) {
+        const std::string context = "file " + std::to_string(c.file) + ", copy " + std::to_string(c.copy);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        KeyValueStore(file, KeyValueStore::Copies::Two).setString("id", "0123456789abcdef0123456789abcdef");
+        damage(file, c.file);
+        damage(copy, c.copy);
+
+        const KeyValueStore store(file, KeyValueStore::Copies::Two);
+        EXPECT_EQ(store.hasLostItsValues(), c.lost) << context;
+        EXPECT_EQ(store.getString("id"), c.lost ? "" : "0123456789abcdef0123456789abcdef") << context;
+        if (c.lost) {
+            EXPECT_TRUE(exists(folder.path / (c.file == Cut ? "settings.damaged" : "settings.copy.damaged")));
+        } else {
+            EXPECT_EQ(readFile(copy), readFile(file)) << context;
+        }
+    }
+
+    // A kill between the two writes leaves the file the newer.
+    KeyValueStore(file, KeyValueStore::Copies::Two).setInt("count", 1);
+    KeyValueStore(file).setInt("count", 2);
+    EXPECT_EQ(KeyValueStore(file, KeyValueStore::Copies::Two).getInt("count"), 2);
+    EXPECT_EQ(readFile(copy), readFile(file));
+}
+
 TEST_F(StoreTest, AKillDuringAWriteLosesNoEarlierValue) {
     const std::string kept(200'000, 'k');
     KeyValueStore(file).setString("kept", kept);

@@ -13,6 +13,7 @@
 #include <fstream>
 
 using namespace desktop;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -60,6 +61,32 @@ TEST_F(DesktopHostTest, EachNameIsAnAccountThatOnlyThisMachineCanEnter) {
 
     EXPECT_EQ(start("Ann").userId(), ann);
     EXPECT_EQ(start(std::nullopt).userId(), anonymous);
+}
+
+TEST_F(DesktopHostTest, DamagedIdsAreMendedFromTheirCopyOrTheNewAccountIsExplained) {
+    std::filesystem::path secrets;
+    int ann = 0;
+    {
+        const GameRun run = start();
+        ann = run.userId();
+        secrets = run.folder->getProfile() / "protected";
+    }
+    const auto cut = [](const std::filesystem::path& file) {
+        ASSERT_TRUE(engine::replaceFile(file, engine::readFile(file).value().substr(0, 30)));
+    };
+    cut(secrets);
+    {
+        const GameRun run = start();
+        EXPECT_EQ(run.userId(), ann);
+        EXPECT_THAT(run.driver.getDialogs(), IsEmpty());
+    }
+
+    cut(secrets);
+    cut(secrets.string() + ".copy");
+    const GameRun run = start();
+    EXPECT_NE(run.userId(), ann);
+    EXPECT_THAT(run.driver.getDialogs(),
+                ElementsAre(Pair("Drubo7", AllOf(HasSubstr("new account"), EndsWith(secrets.string())))));
 }
 
 TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNextStart) {
