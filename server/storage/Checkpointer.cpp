@@ -7,8 +7,11 @@
 namespace server {
 namespace {
 
-// About 100 MB of log. The remainder holds up everyone who is waiting, so it should come seldom.
+// About 100 MB of log.
 constexpr int pagesPerCheckpoint = 25'000;
+// Where the passes beside the commits have not kept up with them. A commit then copies the remainder, and
+// holds up everyone who is waiting, so it should come seldom.
+constexpr int mostPages = 2 * pagesPerCheckpoint;
 // Each pass copies what was logged during the one before, so each is shorter.
 constexpr int backgroundPasses = 4;
 
@@ -43,14 +46,18 @@ Checkpointer::~Checkpointer() {
 }
 
 void Checkpointer::afterCommit(int loggedPages) {
-    if (!bulk.valid()) {
-        if (loggedPages >= pagesPerCheckpoint) {
-            bulk = std::async(std::launch::async, copyBulk, std::string(sqlite3_db_filename(writer, "main")));
-        }
-    } else if (bulk.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        // The log starts afresh only after a pass that no commit has overtaken.
+    if (bulk.valid() && bulk.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         bulk = {};
+    }
+    if (bulk.valid()) {
+        return;
+    }
+    // The log starts afresh at the first commit after a pass that no commit has overtaken. Between busy
+    // players' commits a pass beside them mostly gets there; when none has, this commit copies the rest.
+    if (loggedPages >= mostPages) {
         copyLog(writer);
+    } else if (loggedPages >= pagesPerCheckpoint) {
+        bulk = std::async(std::launch::async, copyBulk, std::string(sqlite3_db_filename(writer, "main")));
     }
 }
 

@@ -7,7 +7,7 @@ struct sqlite3;
 namespace server {
 
 // Moves the write-ahead log into the database file. SQLite would do that inside a commit now and then, with
-// every player waiting for the disk; here a thread does the bulk of it, and a commit only the remainder.
+// every player waiting for the disk; here a thread does it, and a commit only what the thread could not.
 class Checkpointer {
 public:
     explicit Checkpointer(sqlite3* writer);
