@@ -119,6 +119,7 @@ void Engine::update(float seconds) {
     for (const auto& task : std::exchange(tasks, {})) {
         task();
     }
+    theServices->runDueTasks();
     theServices->http->deliverResponses();
     theStage->update(seconds);
 }

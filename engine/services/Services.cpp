@@ -1,7 +1,9 @@
 #include "services/Services.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 
 namespace engine {
@@ -54,6 +56,23 @@ Services& Services::current() {
 
 void Services::makeCurrent() {
     currentServices = this;
+}
+
+void Services::after(std::time_t seconds, std::function<void()> task) {
+    timers.push_back({clock(), seconds, std::move(task)});
+}
+
+void Services::runDueTasks() {
+    const std::time_t now = clock();
+    const auto waiting = std::stable_partition(timers.begin(), timers.end(), [now](const Timer& timer) {
+        return now >= timer.from && now - timer.from < timer.seconds;
+    });
+    // A task may ask for another, which waits for a later call.
+    std::vector<Timer> due(std::make_move_iterator(waiting), std::make_move_iterator(timers.end()));
+    timers.erase(waiting, timers.end());
+    for (const Timer& timer : due) {
+        timer.task();
+    }
 }
 
 void* Services::findInstance(std::type_index type) const {

@@ -40,6 +40,12 @@ public:
     static Services& current();
     void makeCurrent();
 
+    // Runs the task once the clock has moved on by that many seconds, or has been set back. A task that is
+    // not yet due when the services end never runs.
+    void after(std::time_t seconds, std::function<void()> task);
+    // Runs the tasks that are due, in the order they were asked for. The engine calls it once a frame.
+    void runDueTasks();
+
     // The app's one T, created on first use. Instances end with the services, the youngest first.
     template <typename T>
     T& instance() {
@@ -55,10 +61,17 @@ public:
     std::function<std::string()> systemLanguage;
 
 private:
+    struct Timer {
+        std::time_t from;
+        std::time_t seconds;
+        std::function<void()> task;
+    };
+
     void* findInstance(std::type_index type) const;
     void* addInstance(std::type_index type, std::shared_ptr<void> object);
 
     std::vector<std::pair<std::type_index, std::shared_ptr<void>>> instances;
+    std::vector<Timer> timers;
 };
 
 inline Services& services() {

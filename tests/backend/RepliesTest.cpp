@@ -1,4 +1,5 @@
 #include "backend/support/Client.h"
+#include "services/Log.h"
 
 #include <gmock/gmock.h>
 
@@ -15,20 +16,42 @@ class RepliesTest : public testing::Test, protected Client {
 protected:
     RepliesTest() { logIn(); }
 
-    std::string loseReply() {
-        http.respond({.status = 503});
-        return game.takeCalls();
+    // Returns the calls that followed, and the seconds until the request was sent again.
+    std::pair<std::string, std::time_t> refuse(const engine::HttpResponse& response) {
+        http.respond(response);
+        const std::string calls = game.takeCalls();
+        const std::time_t failedAt = now;
+        for (int second = 0; second < 60 && backEnd.isBusy() && !http.isWaiting(); ++second) {
+            letTimePass(1);
+        }
+        return {calls, now - failedAt};
     }
+    std::string loseReply() { return refuse({.status = 503}).first; }
 };
 
 TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
     http.sent.clear();
+    std::string log;
+    engine::setLogVerbose(true);
+    engine::setLogSink([&](engine::LogLevel, std::string_view line) {
+        if (line.find("WARNING! 104") != line.npos) {
+            log.append(line.substr(line.find("104"))).push_back(' ');
+        }
+    });
     backEnd.getWordDefinition(1);
+    std::string expectedLog;
     for (int failure = 1; failure < 25; ++failure) {
-        EXPECT_EQ(loseReply(), failure < 3 ? "" : "popup alert(104)");
+        // The player is told once, and the log goes on counting.
+        EXPECT_EQ(loseReply(), failure == 3 ? "popup alert(104)" : "");
         EXPECT_FALSE(backEnd.getRandomWord());
+        if (failure >= 3) {
+            expectedLog += fmt::format("104 reconnect ({})... ", failure);
+        }
     }
-    EXPECT_EQ(loseReply(), "popup alert(104) failed(get_definition)");
+    EXPECT_EQ(loseReply(), "failed(get_definition)");
+    engine::setLogSink({});
+    engine::setLogVerbose(false);
+    EXPECT_EQ(log, expectedLog + "104 [503]  ");
     ASSERT_EQ(http.sent.size(), 25u);
     const auto& [url, headers, body] = http.sent.back();
     EXPECT_THAT(http.sent.front(), FieldsAre(url, headers, body));
@@ -37,6 +60,28 @@ TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
     EXPECT_TRUE(backEnd.getWordDefinition(1));
     EXPECT_EQ(loseReply(), "");
     EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar)");
+}
+
+TEST_F(RepliesTest, ResendsWaitLongerEachTimeSoThatAServerAwayForAMinuteMissesNothing) {
+    backEnd.getWordDefinition(1);
+    std::vector<std::time_t> pauses;
+    for (std::time_t away = 0; away <= 60; away += pauses.back()) {
+        pauses.push_back(refuse({.error = "Connection refused"}).second);
+        ASSERT_GT(pauses.back(), 0);
+        EXPECT_FALSE(backEnd.getRandomWord());
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(pauses)) << testing::PrintToString(pauses);
+    EXPECT_LT(pauses.size(), 24u);
+    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar)");
+
+    // A logout gives up the request that waits, and its pause sends nothing.
+    backEnd.getWordDefinition(1);
+    http.respond({.status = 503});
+    backEnd.logOut();
+    game.takeCalls();
+    const std::size_t sent = http.sent.size();
+    letTimePass(60);
+    EXPECT_EQ(http.sent.size(), sent);
 }
 
 TEST_F(RepliesTest, AnUnusableReplyEndsItsRequest) {

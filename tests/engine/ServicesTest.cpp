@@ -105,6 +105,35 @@ TEST_F(StoreTest, AKillDuringAWriteLosesNoEarlierValue) {
     }
 }
 
+TEST(TimerTest, ATaskWaitsForItsClockAndAClockSetBackDelaysNothing) {
+    support::TemporaryFolder folder;
+    std::time_t now = 1000;
+    std::string ran;
+    {
+        Services services({.writableFolder = folder.path, .clock = [&] { return now; }});
+        services.after(3, [&] { ran += "late "; });
+        services.after(1, [&] {
+            ran += "early ";
+            services.after(0, [&] { ran += "next "; });
+        });
+        for (const std::time_t time : {1000, 1001, 1001, 1002, 1003}) {
+            now = time;
+            services.runDueTasks();
+            ran += "| ";
+        }
+        EXPECT_EQ(ran, "| early | next | | late | ");
+
+        ran.clear();
+        services.after(5, [&] { ran += "after a change of the clock"; });
+        now = 10;
+        services.runDueTasks();
+        EXPECT_EQ(ran, "after a change of the clock");
+        ran.clear();
+        services.after(60, [&] { ran += "never"; });
+    }
+    EXPECT_EQ(ran, "");
+}
+
 TEST(LanguageTest, TheFirstVariableThatIsSetDecides) {
     ::setenv("LANGUAGE", "", 1);
     ::unsetenv("LC_MESSAGES");

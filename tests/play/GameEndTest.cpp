@@ -70,7 +70,22 @@ TEST_F(SingleGameEndTest, SoDoesAnUnreadableAnswerToTheStations) {
 TEST_F(SingleGameEndTest, SoDoesAServerThatHasGone) {
     game.network.cut = true;
     confirmQuitting();
+    // Once the upload has been given up.
+    game.settle();
     expectTheResultToStay();
+}
+
+TEST_F(SingleGameEndTest, AServerAwayForAMinuteAsTheGameEndsStillGetsTheGame) {
+    findWords(game, 5);
+    game.network.cut = true;
+    confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    expectTheResultToStay();
+    game.wait(50);
+    game.network.cut = false;
+    game.settle();
+    EXPECT_TRUE(game.running<GameOverScreen>());
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
 }
 
 TEST_F(SingleGameEndTest, SoDoesAResendThatHangs) {

@@ -119,7 +119,9 @@ void GameDriver::settle() {
         quietFrames = backEnd().isBusy() || engine::stage().isChangingScene() ? 0 : quietFrames + 1;
         return quietFrames > quietFramesNeeded;
     };
-    require(waitUntil(isSettled), "a quiet moment");
+    // A request that finds no server is tried for a minute and a half.
+    constexpr float patience = 120;
+    require(waitUntil(isSettled, patience), "a quiet moment");
 }
 
 void GameDriver::require(bool arrived, const std::string& goal) {

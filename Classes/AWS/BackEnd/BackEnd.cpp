@@ -4,6 +4,7 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace backend {
@@ -14,6 +15,19 @@ constexpr int maxReconnects = 25;
 // The player hears nothing of this many failures.
 constexpr int silentFailures = 2;
 constexpr std::size_t minTokenLength = 2;
+// Seconds. A server that refuses connections answers in an instant, so the resends wait, longer and longer:
+// all 25 then span a minute and a half, and a server that is away for a minute loses no request.
+constexpr std::time_t longestPause = 4;
+
+std::time_t pauseAfter(int failures) {
+    return std::min<std::time_t>(failures, longestPause);
+}
+
+// The host asks for a connection again once the server answers, and a player who has the dictionaries should
+// not wait at the splash meanwhile.
+bool waitsBetweenSends(requests_enum kind) {
+    return kind != requests_enum::GetTmpToken;
+}
 
 Key chooseKey() {
     const std::optional<Key> key = sharedKey();
@@ -136,7 +150,9 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
     }
     const Request request = *std::exchange(inFlight, std::nullopt);
     if (!response.succeeded()) {
-        guiError({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)});
+        // After pauses, the player heard of it at the third failure long ago, and has moved on since.
+        reportFailure({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)},
+                      !waitsBetweenSends(request.kind));
     } else if (handleReply(request, response.body)) {
         return;
     }
@@ -144,9 +160,31 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
 }
 
 void BackEnd::resend() {
-    post();
-    if (inFlight->reconnectCount > silentFailures) {
-        guiError({ErrorCode::NoResponse, fmt::format("reconnect ({})...", inFlight->reconnectCount)});
+    const int failures = inFlight->reconnectCount;
+    const bool waits = waitsBetweenSends(inFlight->kind);
+    if (!waits) {
+        post();
+    } else {
+        engine::services().after(pauseAfter(failures), [this, number = postCount] {
+            // A logout may have given the request up meanwhile.
+            if (inFlight && number == postCount) {
+                post();
+            }
+        });
+    }
+    if (failures > silentFailures) {
+        // While the sends are seconds apart, once is enough for the screens: a player who has closed the
+        // popup is not asked again every few seconds, nor sent away from the result.
+        reportFailure({ErrorCode::NoResponse, fmt::format("reconnect ({})...", failures)},
+                      !waits || failures == silentFailures + 1);
+    }
+}
+
+void BackEnd::reportFailure(const Error& error, bool toScreens) {
+    if (toScreens) {
+        guiError(error);
+    } else {
+        logError(error);
     }
 }
 
@@ -210,12 +248,16 @@ void BackEnd::pickUpToken(const Reply& reply) {
     }
 }
 
+void BackEnd::logError(const Error& error) {
+    engine::logWarning("drubo7: WARNING! {} {}", static_cast<int>(error.code), error.getMessage());
+}
+
 void BackEnd::guiError(const Error& error) {
     if (error.code == ErrorCode::Banned) {
         listener->showBan();
         return;
     }
-    engine::logWarning("drubo7: WARNING! {} {}", static_cast<int>(error.code), error.getMessage());
+    logError(error);
     listener->showAWSError();
     listener->alertHandlerInGameOver(error.code);
 }

@@ -47,7 +47,8 @@ struct PlayedGame {
 // It carries one request at a time. Every request method returns whether the request was sent: it is refused
 // while another is in flight, or when the player is not connected or logged in as it needs, and then nothing
 // follows. A request that was sent ends, in a later frame, with its result or with
-// ResultListener::onRequestFailed().
+// ResultListener::onRequestFailed(). One that finds no server is sent again after growing pauses, so that it
+// may end a minute and a half later.
 class BackEnd {
 public:
     static BackEnd& getInstance();
@@ -143,10 +144,13 @@ private:
     void post();
     void onHttpRequestCompleted(const engine::HttpResponse& response);
     void resend();
+    // Only to the log, unless it is for the screens too.
+    void reportFailure(const Error& error, bool toScreens);
     // Returns false when nothing has followed from the reply but its errors.
     bool handleReply(const Request& request, const std::string& body);
     std::string decrypt(std::string_view text) const;
     void pickUpToken(const Reply& reply);
+    void logError(const Error& error);
     void guiError(const Error& error);
 
     void onConnected(const Reply& reply);

@@ -24,7 +24,10 @@ std::string replyWith(std::string_view data, std::string_view dataPublic) {
 }
 
 Client::Client()
-    : services({.writableFolder = folder.path, .http = std::make_unique<ScriptedHttp>(), .randomSeed = 1}),
+    : services({.writableFolder = folder.path,
+                .http = std::make_unique<ScriptedHttp>(),
+                .clock = [this] { return now; },
+                .randomSeed = 1}),
       http(static_cast<ScriptedHttp&>(*services.http)), backEnd(BackEnd::getInstance()) {
     backEnd.attach(game, game);
     backEnd.setLanguage("en");
@@ -34,6 +37,13 @@ Client::Client()
 std::string Client::respond(std::string body) {
     http.respond({.status = 200, .body = std::move(body)});
     return game.takeCalls();
+}
+
+void Client::letTimePass(std::time_t seconds) {
+    for (; seconds > 0; --seconds) {
+        ++now;
+        services.runDueTasks();
+    }
 }
 
 void Client::connect() {

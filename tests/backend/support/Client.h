@@ -37,6 +37,8 @@ public:
     // Each answers the request in flight and returns the calls that followed.
     std::string respond(std::string body);
     std::string reply(std::string_view data) { return respond(replyWith(data)); }
+    // Lets the clock run on, and the timers that fall due meanwhile go off.
+    void letTimePass(std::time_t seconds);
 
     void connect();
     // As player 7, with the token "t1".
@@ -48,6 +50,7 @@ public:
 
     support::TemporaryFolder folder;
     RecordingGame game;
+    std::time_t now = 1'750'000'000;
     engine::Services services;
     ScriptedHttp& http;
     BackEnd& backEnd;
