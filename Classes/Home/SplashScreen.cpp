@@ -32,7 +32,7 @@ void SplashScreen::getUpdateDictionaries() {
 
 void SplashScreen::onDictionariesEnded(DictionaryLoader::Outcome outcome, const std::string& message) {
     switch (outcome) {
-    case DictionaryLoader::Outcome::Offline: showNotice(text("ssNoInternet")); break;
+    case DictionaryLoader::Outcome::Offline: showNotice(text("hsWaitingForServer")); break;
     case DictionaryLoader::Outcome::Failed: showNotice(message + "\nplease restart the game"); break;
     case DictionaryLoader::Outcome::Complete:
         dictionariesReady = true;

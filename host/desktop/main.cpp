@@ -1,5 +1,4 @@
 #include "AWS/BackEnd/BackEnd.h"
-#include "Core/EntryPoints.h"
 #include "Server.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopHost.h"
@@ -37,12 +36,12 @@ ServerStart startOwnServer(const DataFolder& folder) {
 }
 
 // Looks once a frame whether the server is up. One that cannot start ends the frames.
-void connectOnceStarted(const ServerStart& start, const std::string& deviceId) {
+void connectOnceStarted(const ServerStart& start, WindowedGame& game, const std::string& deviceId) {
     if (start.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        Engine::current().post([=] { connectOnceStarted(start, deviceId); });
+        Engine::current().post([=, &game] { connectOnceStarted(start, game, deviceId); });
     } else if (const auto& started = start.get().server) {
         backend::BackEnd::getInstance().setServerAddress(started->url());
-        cppConnect(deviceId);
+        game.connect(deviceId);
     } else {
         Engine::current().end();
     }
@@ -71,9 +70,9 @@ int play(const Options& options, const DataFolder& folder) {
     WindowedGame game(host, options.serverAddress);
     engine.launch(game);
     if (ownServer.valid()) {
-        connectOnceStarted(ownServer, host.getDeviceId());
+        connectOnceStarted(ownServer, game, host.getDeviceId());
     } else {
-        cppConnect(host.getDeviceId());
+        game.connect(host.getDeviceId());
     }
     engine.run();
     return ownServer.valid() && !ownServer.get().server ? fail(ownServer.get().error) : EXIT_SUCCESS;

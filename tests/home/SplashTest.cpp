@@ -1,6 +1,7 @@
 #include "Home/AchievementSync.h"
 #include "Play/GameScreen.h"
 #include "Widgets/ProgressLoading.h"
+#include "Wire/Cipher.h"
 #include "home/HomeFixture.h"
 #include "rules/Calendar.h"
 
@@ -110,8 +111,65 @@ TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
     game.wait(titleSeconds + 1);
     game.tapText("gsQuitNo");
     EXPECT_FALSE(game.getEngine().hasEnded());
-    EXPECT_TRUE(game.showsText("ssNoInternet"));
+    EXPECT_TRUE(game.showsText("hsWaitingForServer"));
     EXPECT_FALSE(homeShows());
+}
+
+TEST_F(SplashTest, ANewcomerWhoStartsBeforeTheServerAnswersGetsHomeSoonAfterItDoes) {
+    const backend::Cipher cipher(backend::sharedKey().value());
+    const auto onActions = [](std::function<void(engine::HttpResponse&)> spoil) {
+        return [=](const engine::HttpRequest& request, engine::HttpResponse& reply) {
+            if (request.body) {
+                spoil(reply);
+            }
+        };
+    };
+    const std::pair<const char*, std::function<void(TestNetwork&)>> outages[]{
+        {"no server", [](TestNetwork& network) { network.cut = true; }},
+        {"a failing server",
+         [](TestNetwork& network) { network.tamper = [](auto&, auto& reply) { reply = {.status = 500}; }; }},
+        {"a garbled reply",
+         [&](TestNetwork& network) {
+             network.tamper = onActions([](auto& reply) { reply.body = "garbage"; });
+         }},
+        {"a token of the wrong type",
+         [&](TestNetwork& network) {
+             const std::string body =
+                 fmt::format(R"({{"data_encrypted":"{}"}})", cipher.encrypt(R"({"token":5})"));
+             network.tamper = onActions([=](auto& reply) { reply.body = body; });
+         }},
+        {"a reply too large to take",
+         [&](TestNetwork& network) {
+             network.tamper = onActions([](auto& reply) { reply = {.error = "Failure writing output"}; });
+         }},
+    };
+    for (const auto& [outage, begin] : outages) {
+        SCOPED_TRACE(outage);
+        GameDriver newcomer;
+        begin(newcomer.network);
+        newcomer.start();
+        newcomer.wait(40);
+        if (newcomer.showsServerError()) {
+            newcomer.tapText("gsQuitNo");
+        }
+        EXPECT_TRUE(newcomer.showsText("hsWaitingForServer"));
+        EXPECT_FALSE(newcomer.shows("btn_4.png"));
+
+        newcomer.network.cut = false;
+        newcomer.network.tamper = nullptr;
+        EXPECT_TRUE(newcomer.waitUntil(
+            [&] { return newcomer.shows("btn_4.png") && newcomer.state().isBackgroundMusicPlayed(); }, 20));
+    }
+}
+
+TEST_F(SplashTest, ComingBackToTheWindowTriesTheServerAtOnce) {
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    game.minimise();
+    game.network.cut = false;
+    game.restore();
+    EXPECT_TRUE(game.waitFor("btn_4.png", 3));
 }
 
 TEST_F(SplashTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {

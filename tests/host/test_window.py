@@ -1,11 +1,13 @@
 """The program drubo7 in a real window on a virtual display, played with real mouse events."""
 
 import ctypes
+import socket
 import struct
 import subprocess
+import time
 import unittest
 
-from programs import PATIENCE, ProgramTest, rows
+from programs import BUILD, PATIENCE, ProgramTest, rows
 
 WIDTH, HEIGHT = 360, 640
 # Fractions of the window, from its bottom left corner.
@@ -75,6 +77,29 @@ class WindowTest(ProgramTest):
         self.assertEqual((nickname, letters), ("Ann", 4))
         self.assertLess(seconds, 30, "the countdown has ended the game, not the clicks")
 
+    def test_a_game_that_started_before_its_server_signs_in_when_its_window_is_back_in_front(self):
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            address = "127.0.0.1:%d" % probe.getsockname()[1]
+        game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
+        deadline = time.monotonic() + PATIENCE
+        while "WARNING! 104 [0]" not in self.printed_so_far(game):
+            self.assertLess(time.monotonic(), deadline, "the connection has not been given up")
+            time.sleep(0.05)
+        self.xdotool("windowunmap", "--sync", window)
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", self.home / "later.db"],
+                            stdout=subprocess.PIPE)
+        server.stdout.readline()
+        self.xdotool("windowmap", "--sync", window)
+        self.wait_for(game, "Response message: get_dictionary", count=4)
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+
+    @staticmethod
+    def printed_so_far(game):
+        """What the running game has printed, read without moving the place where it writes."""
+        with open(f"/proc/self/fd/{game.terminal.fileno()}", encoding="utf-8", errors="replace") as terminal:
+            return terminal.read()
 
 if __name__ == "__main__":
     unittest.main()

@@ -17,13 +17,17 @@ long long setting(const char* variable, long long fallback) {
 
 // One device: the game, the hands on it and its connection.
 struct Participant {
+    // Without the server, the game starts as a newcomer who finds none: the connection comes back with the
+    // first turn.
     Participant(const GameSettings& settings, const backend::SocialProfile& profile,
-                const backend::SocialProfile& acquaintance)
+                const backend::SocialProfile& acquaintance, bool withoutServer = false)
         : game(settings), player(game, settings.seed), connection(game, settings.seed + 1) {
         game.host.facebook = {profile, {{acquaintance.id, acquaintance.name, acquaintance.avatar}}};
         game.host.twitter = game.host.facebook;
         game.network.downloads[acquaintance.avatar] = *engine::readFile(assetFolder() / "res/logo.png");
+        game.network.cut = withoutServer;
         game.start();
+        game.wait(1);
     }
 
     void takeTurn() {
@@ -62,7 +66,8 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
     const backend::SocialProfile bob{"22", "Bob", "bob@example.org", "http://example.org/bob"};
     TestServer server(smallWordLists());
     BadConnection::audit(server);
-    Participant first({.frame = {108, 192}, .player = "Alice", .seed = seed, .server = &server}, alice, bob);
+    Participant first({.frame = {108, 192}, .player = "Alice", .seed = seed, .server = &server}, alice, bob,
+                      GetParam() % 2 == 0);
     Participant second({.frame = {120, 160},
                         .language = "ru",
                         .player = GetParam() % 2 ? "Bob" : "",

@@ -115,9 +115,8 @@ void RandomPlayer::tapLabel() {
 bool RandomPlayer::findWayHome() {
     constexpr int mostMoves = 400;
     for (int move = 0; move < mostMoves; ++move) {
-        // A splash that has no dictionaries asks for this.
-        if (game.getEngine().hasEnded() || game.showsPart("restart the game") ||
-            (game.running<HomeScreen>() && game.showsText("ssNoInternet"))) {
+        // A splash whose download has failed asks for this. One that waits for the server goes on by itself.
+        if (game.getEngine().hasEnded() || game.showsPart("restart the game")) {
             game.host.openedFromPush = false;
             game.start();
         }

@@ -82,7 +82,7 @@ void GameDriver::launch() {
 
 void GameDriver::start() {
     launch();
-    cppConnect(host.deviceId);
+    application->connect(host.deviceId);
 }
 
 void GameDriver::startAtHome() {

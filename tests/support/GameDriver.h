@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/GameApplication.h"
 #include "Core/LanguageManager.h"
 #include "Core/SceneManager.h"
+#include "desktop/WindowedGame.h"
 #include "support/Driver.h"
 #include "support/RecordingHost.h"
 #include "support/TestNetwork.h"
@@ -102,7 +102,7 @@ private:
     void launch();
     void require(bool arrived, const std::string& goal);
 
-    std::unique_ptr<GameApplication> application;
+    std::unique_ptr<desktop::WindowedGame> application;
     bool launched = false;
 };
 

@@ -58,6 +58,7 @@ public:
     void attach(GameState& gameState, ResultListener& resultListener);
     // With its scheme, such as "https://example.org:8077".
     void setServerAddress(std::string address);
+    const std::string& getServerAddress() const { return serverAddress; }
 
     bool isBusy() const { return inFlight.has_value(); }
 
