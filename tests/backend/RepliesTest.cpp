@@ -41,8 +41,8 @@ TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
     backEnd.getWordDefinition(1);
     std::string expectedLog;
     for (int failure = 1; failure < 25; ++failure) {
-        // The player is told once, and the log goes on counting.
-        EXPECT_EQ(loseReply(), failure == 3 ? "popup alert(104)" : "");
+        // The player is told once, the screen that waits is not sent away, and the log goes on counting.
+        EXPECT_EQ(loseReply(), failure == 3 ? "popup" : "");
         EXPECT_FALSE(backEnd.getRandomWord());
         if (failure >= 3) {
             expectedLog += fmt::format("104 reconnect ({})... ", failure);

@@ -80,7 +80,7 @@ class WindowTest(ProgramTest):
     def test_a_game_that_started_before_its_server_signs_in_when_its_window_is_back_in_front(self):
         with socket.socket() as probe:
             probe.bind(("127.0.0.1", 0))
-            address = "127.0.0.1:%d" % probe.getsockname()[1]
+            address = f"127.0.0.1:{probe.getsockname()[1]}"
         game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
         deadline = time.monotonic() + PATIENCE
         while "WARNING! 104 [0]" not in self.printed_so_far(game):

@@ -213,6 +213,20 @@ TEST_F(RoundEndTest, AStationReachedInTheRoundRisesOnceTheRoundIsUploaded) {
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
+TEST_F(RoundEndTest, AServerAwayForAMinuteAsTheRoundEndsStillGetsTheRound) {
+    findWords(game, 4);
+    confirmQuitting();
+    game.wait(1);
+    game.network.cut = true;
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.wait(55);
+    EXPECT_TRUE(game.running<GameOverScreen>());
+    game.network.cut = false;
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE is_round = 1"), 1);
+    EXPECT_EQ(game.server.number("SELECT stage FROM rooms"), 2);
+}
+
 TEST_F(RoundEndTest, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {
     game.use("quit");
     game.tap("No");

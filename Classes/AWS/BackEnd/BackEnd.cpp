@@ -172,11 +172,15 @@ void BackEnd::resend() {
             }
         });
     }
-    if (failures > silentFailures) {
-        // While the sends are seconds apart, once is enough for the screens: a player who has closed the
-        // popup is not asked again every few seconds, nor sent away from the result.
-        reportFailure({ErrorCode::NoResponse, fmt::format("reconnect ({})...", failures)},
-                      !waits || failures == silentFailures + 1);
+    if (failures <= silentFailures) {
+        return;
+    }
+    const Error reconnecting{ErrorCode::NoResponse, fmt::format("reconnect ({})...", failures)};
+    reportFailure(reconnecting, !waits);
+    // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
+    // every few seconds. The screen that waits for the request stays, since the reply may yet come.
+    if (waits && failures == silentFailures + 1) {
+        listener->showAWSError();
     }
 }
 
