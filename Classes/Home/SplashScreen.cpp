@@ -7,6 +7,8 @@
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/PopupWindow.h"
 
+#include <utility>
+
 using namespace engine;
 using backend::BackEnd;
 
@@ -32,10 +34,18 @@ void SplashScreen::getUpdateDictionaries() {
 
 void SplashScreen::onDictionariesEnded(DictionaryLoader::Outcome outcome, const std::string& message) {
     switch (outcome) {
-    case DictionaryLoader::Outcome::Offline: showNotice(text("hsWaitingForServer")); break;
+    case DictionaryLoader::Outcome::Offline:
+        waitedForServer = true;
+        showNotice(text("hsWaitingForServer"));
+        break;
     case DictionaryLoader::Outcome::Failed: showNotice(message + "\nplease restart the game"); break;
     case DictionaryLoader::Outcome::Complete:
         dictionariesReady = true;
+        // The missing lists have come from the server since, so a popup that says it cannot be reached is out
+        // of date.
+        if (std::exchange(waitedForServer, false)) {
+            home.dismissAWSError();
+        }
         if (!Singleton::getInstance().isRandomWordShowedToday()) {
             home.whenServerIsFree([] { BackEnd::getInstance().getRandomWord(); });
         }

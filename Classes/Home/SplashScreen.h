@@ -32,5 +32,7 @@ private:
     engine::Handle<engine::Node> mergePopup;
     bool logoAnimationDone = false;
     bool dictionariesReady = false;
+    // The notice has asked the player to go online.
+    bool waitedForServer = false;
     bool homeShown = false;
 };

@@ -23,6 +23,7 @@ void Screen::showAWSError(const std::string& message, bool withButtons) {
         return;
     }
     PopupWindow* popup = openErrorPopup(message, [this] { closeAWSErrorPanel(); });
+    errorPopupIsNotice = false;
     if (withButtons) {
         addYesNoButtons(
             *popup, popup->getPopupRect(), 0.15f, [] { Singleton::getInstance().closeApplication(); },
@@ -38,6 +39,7 @@ void Screen::showNotice(const std::string& message, std::function<void()> onClos
             onClosed();
         }
     });
+    errorPopupIsNotice = true;
 }
 
 void Screen::onDictionaryNotSaved() {
@@ -52,6 +54,12 @@ PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<vo
     addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
     errorPopup = popup;
     return popup;
+}
+
+void Screen::dismissAWSError() {
+    if (!errorPopupIsNotice) {
+        errorPopup.remove();
+    }
 }
 
 void Screen::closeAWSErrorPanel() {

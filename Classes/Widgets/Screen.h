@@ -21,6 +21,8 @@ public:
     // Does nothing while the popup is already showing. The buttons offer to quit or to stay.
     void showAWSError(const std::string& message, bool withButtons);
     void closeAWSErrorPanel();
+    // Takes the server-error popup away, and nothing follows: the server has answered since. A notice stays.
+    void dismissAWSError();
     // Shows the message in the error popup, in place of any that is there. Closing it leads only to
     // `onClosed`.
     void showNotice(const std::string& message, std::function<void()> onClosed = {});
@@ -51,6 +53,7 @@ private:
 
     AfterError afterError;
     engine::Handle<engine::Node> errorPopup;
+    bool errorPopupIsNotice = false;
     WaitingRequests waitingRequests;
     std::vector<engine::SpriteFrame> decoded;
 };

@@ -143,22 +143,28 @@ TEST_F(SplashTest, ANewcomerWhoStartsBeforeTheServerAnswersGetsHomeSoonAfterItDo
              network.tamper = onActions([](auto& reply) { reply = {.error = "Failure writing output"}; });
          }},
     };
-    for (const auto& [outage, begin] : outages) {
-        SCOPED_TRACE(outage);
-        GameDriver newcomer;
-        begin(newcomer.network);
-        newcomer.start();
-        newcomer.wait(40);
-        if (newcomer.showsServerError()) {
-            newcomer.tapText("gsQuitNo");
-        }
-        EXPECT_TRUE(newcomer.showsText("hsWaitingForServer"));
-        EXPECT_FALSE(newcomer.shows("btn_4.png"));
+    // One player declines to quit, the other leaves the question open: the server's return answers it.
+    for (const bool declines : {true, false}) {
+        for (const auto& [outage, begin] : outages) {
+            SCOPED_TRACE(outage);
+            SCOPED_TRACE(declines ? "declines to quit" : "leaves the question open");
+            GameDriver newcomer;
+            begin(newcomer.network);
+            newcomer.start();
+            newcomer.wait(40);
+            if (declines && newcomer.showsServerError()) {
+                newcomer.tapText("gsQuitNo");
+            }
+            EXPECT_TRUE(newcomer.showsText("hsWaitingForServer"));
+            EXPECT_FALSE(newcomer.shows("btn_4.png"));
 
-        newcomer.network.cut = false;
-        newcomer.network.tamper = nullptr;
-        EXPECT_TRUE(newcomer.waitUntil(
-            [&] { return newcomer.shows("btn_4.png") && newcomer.state().isBackgroundMusicPlayed(); }, 20));
+            newcomer.network.cut = false;
+            newcomer.network.tamper = nullptr;
+            EXPECT_TRUE(newcomer.waitUntil(
+                [&] { return newcomer.shows("btn_4.png") && newcomer.state().isBackgroundMusicPlayed(); },
+                20));
+            EXPECT_FALSE(newcomer.showsServerError());
+        }
     }
 }
 
