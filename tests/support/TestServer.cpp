@@ -1,43 +1,12 @@
 #include "support/TestServer.h"
 
-#include "Wire/Names.h"
 #include "rules/Calendar.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
-#include <utf8.h>
-
-#include <algorithm>
-#include <fstream>
 
 namespace support {
 namespace {
-
-std::string wordOf(const std::string& entry) {
-    return entry.substr(0, entry.find(':'));
-}
-
-std::u32string sortedLetters(const std::string& entry) {
-    std::u32string letters = utf8::utf8to32(wordOf(entry));
-    std::sort(letters.begin(), letters.end());
-    return letters;
-}
-
-std::vector<std::string> entriesOfLength(const std::vector<std::string>& entries, std::size_t letters) {
-    std::vector<std::string> fitting;
-    for (const std::string& entry : entries) {
-        if (sortedLetters(entry).size() == letters) {
-            fitting.push_back(entry);
-        }
-    }
-    if (fitting.empty()) {
-        const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-        for (std::size_t first = 0; first + letters <= alphabet.size(); ++first) {
-            fitting.push_back(alphabet.substr(first, letters) + ": A made-up word.");
-        }
-    }
-    return fitting;
-}
 
 int collectRow(void* table, int columns, char** values, char**) {
     std::vector<std::string>& row = static_cast<TestServer::Table*>(table)->emplace_back();
@@ -53,16 +22,8 @@ TestServer::TestServer() {
     startWithLists(DRUBO7_BUILD_FOLDER "/words");
 }
 
-TestServer::TestServer(const Words& words) {
-    for (const std::string_view code : backend::languageCodes) {
-        const std::string language(code);
-        const std::vector<std::string> given =
-            words.contains(language) ? words.at(language) : Words::mapped_type();
-        for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
-            writeList(language, letters, entriesOfLength(given, letters));
-        }
-    }
-    startWithLists(folder.path);
+TestServer::TestServer(const Words& words) : lists(std::in_place, words) {
+    startWithLists(lists->folder());
 }
 
 void TestServer::stop() {
@@ -108,24 +69,6 @@ int TestServer::addRankedPlayer(const std::string& nickname, int score, const st
                     "INSERT INTO rankings VALUES ({0}, '{1}', 0, {2}), ({0}, '{1}', {4}, {2})",
                     id, language, score, now(), server::weekOf(now())));
     return static_cast<int>(id);
-}
-
-void TestServer::writeList(const std::string& language, int letters,
-                           const std::vector<std::string>& entries) {
-    std::map<std::u32string, std::vector<std::string>> groups;
-    for (const std::string& entry : entries) {
-        groups[sortedLetters(entry)].push_back(entry);
-    }
-    std::ofstream file(folder.path / fmt::format("{}-{}.tsv", language, letters));
-    for (const auto& group : groups) {
-        const int anagramId = lastWordId + 1;
-        for (const std::string& entry : group.second) {
-            const std::string word = wordOf(entry);
-            const std::string definition = entry.substr(std::min(word.size() + 2, entry.size()));
-            wordIds[word] = ++lastWordId;
-            file << fmt::format("{}\t{}\t{}\t1\t{}\n", lastWordId, anagramId, word, definition);
-        }
-    }
 }
 
 void TestServer::startWithLists(const std::filesystem::path& wordListFolder) {

@@ -2,9 +2,10 @@
 
 #include "Server.h"
 #include "support/TemporaryFolder.h"
+#include "support/WordLists.h"
 
 #include <atomic>
-#include <map>
+#include <optional>
 #include <vector>
 
 namespace support {
@@ -13,8 +14,7 @@ namespace support {
 // still. It runs from its construction. Whatever goes wrong here throws.
 class TestServer {
 public:
-    // By language code. Each is "WORD" or "WORD: its definition", in upper case.
-    using Words = std::map<std::string, std::vector<std::string>>;
+    using Words = WordLists::Words;
     using Table = std::vector<std::vector<std::string>>;
 
     // Wednesday 15 May 2024, noon UTC.
@@ -22,7 +22,7 @@ public:
 
     // With the real word lists.
     TestServer();
-    // The words are sorted into lists and anagram groups. A list that gets none holds a few made-up words.
+    // On lists of these words only.
     explicit TestServer(const Words& words);
 
     void stop();
@@ -42,18 +42,16 @@ public:
     long long number(const std::string& query) const;
 
     // The id of a word that was given.
-    int wordId(const std::string& word) const { return wordIds.at(word); }
+    int wordId(const std::string& word) const { return lists->wordId(word); }
     // Adds a player with a game in the rankings of this week and of all time. Returns the player's id.
     int addRankedPlayer(const std::string& nickname, int score, const std::string& language = "en") const;
 
 private:
-    void writeList(const std::string& language, int letters, const std::vector<std::string>& entries);
     void startWithLists(const std::filesystem::path& wordListFolder);
 
     TemporaryFolder folder;
     std::atomic<std::time_t> time = startTime;
-    std::map<std::string, int> wordIds;
-    int lastWordId = 0;
+    std::optional<WordLists> lists;
     server::Settings current;
     std::unique_ptr<server::Server> running;
 };

@@ -5,6 +5,7 @@
 #include "Wire/ErrorCode.h"
 #include "support/TestPlayer.h"
 #include "support/TestServer.h"
+#include "support/WordLists.h"
 
 #include <sstream>
 
@@ -12,10 +13,10 @@ namespace {
 
 using namespace support;
 
-server::Settings settingsInMemory(const TestServer& source) {
-    server::Settings settings = source.settings();
-    settings.databaseFile = ":memory:";
-    return settings;
+server::Settings settingsInMemory(const WordLists& lists) {
+    return {.databaseFile = ":memory:", .wordListFolder = lists.folder(), .clock = [] {
+                return TestServer::startTime;
+            }};
 }
 
 // Fresh for each input, so that a finding can be repeated from its input alone.
@@ -55,7 +56,7 @@ private:
         }
     }
 
-    static inline const TestServer wordLists{TestServer::Words{}};
+    static inline const WordLists wordLists{WordLists::Words{}};
 
     std::unique_ptr<server::Service> service = server::Service::open(settingsInMemory(wordLists)).service;
     std::array<TestPlayer, 3> players{TestPlayer(0), TestPlayer(0), TestPlayer(0)};
