@@ -23,13 +23,14 @@ int bestOfLists(const Call& call, int (*count)(const Games::ListFinds&, const Wo
 }
 
 std::optional<int> recordedCount(const Call& call, Kind kind) {
-    const Games::Records games = Games(call.database).records(call.playerId);
-    const MatchCounts matches = call.caller().matchCounts;
+    // Each is looked up only for the stations that it counts.
+    const auto games = [&] { return Games(call.database).records(call.playerId); };
+    const auto matches = [&] { return call.caller().matchCounts; };
     switch (kind) {
-    case Kind::GameTimeX: return games.longestSeconds;
+    case Kind::GameTimeX: return games().longestSeconds;
     // The best run may go back into games that were played offline, whose words came with this one.
-    case Kind::GuessXIn45: return games.mostListedFinds;
-    case Kind::GuessXWordInGame: return games.mostFinds;
+    case Kind::GuessXIn45: return games().mostListedFinds;
+    case Kind::GuessXWordInGame: return games().mostFinds;
     case Kind::GuessWordX:
         return bestOfLists(
             call, [](const Games::ListFinds& found, const WordList&) { return found.finds.mostOfOneWord; });
@@ -41,9 +42,9 @@ std::optional<int> recordedCount(const Call& call, Kind kind) {
         return bestOfLists(call, [](const Games::ListFinds& found, const WordList&) {
             return found.finds.mostAnagramsOfOneWord;
         });
-    case Kind::WinXMp: return matches.wins;
-    case Kind::ChallengeFriendX: return matches.friendMatches;
-    case Kind::Rechallenge: return matches.rechallenges;
+    case Kind::WinXMp: return matches().wins;
+    case Kind::ChallengeFriendX: return matches().friendMatches;
+    case Kind::Rechallenge: return matches().rechallenges;
     // Every length is open from the start, so any player has reached the explorer's first station; only the
     // game knows whether it was rated.
     default: return std::nullopt;
