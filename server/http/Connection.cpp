@@ -23,6 +23,11 @@ constexpr auto requestLimit = 5s;
 // For a word list to a slow phone.
 constexpr auto replyLimit = 20s;
 
+// What the kernel may hold of a reply that the client has not read yet, which it doubles. Enough for a phone
+// far away to keep its pace (0.2 s apart, 64 KiB is 320 KiB a second), where a kernel that sizes the buffer
+// itself grows it to megabytes for a reader who has stopped.
+constexpr int sendBufferSize = 64 * 1024;
+
 constexpr std::size_t headBudget = 32 * 1024;
 // Well above the largest body, so that the sender of an oversized one is heard out and told so.
 constexpr std::size_t bodyBudget = 4 * Service::maxBodySize;
@@ -52,7 +57,10 @@ std::optional<std::string> actionOf(const http::request<http::string_body>& requ
 } // namespace
 
 Connection::Connection(asio::ip::tcp::socket socket, Service& service)
-    : service(service), stream(std::move(socket)) {}
+    : service(service), stream(std::move(socket)) {
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::send_buffer_size(sendBufferSize), ignored);
+}
 
 void Connection::awaitRequest() {
     // An idle connection keeps no room that one large request needed.
@@ -144,15 +152,28 @@ void Connection::send(Reply unsent, bool isLast) {
     reply = std::move(unsent);
     reply->keep_alive(!isLast);
     reply->prepare_payload();
+    // A socket that is closed with a reply stuck in it would be kept by the kernel, with the reply, for
+    // minutes after the server has given up on its reader. One that is reset keeps nothing.
+    setResetOnClose(true);
     stream.expires_after(replyLimit);
     http::async_write(stream, *reply,
                       [self = shared_from_this(), isLast](beast::error_code error, std::size_t) {
                           self->reply.reset();
-                          if (error || isLast) {
+                          if (error) {
+                              return self->close();
+                          }
+                          // Its last bytes may still be on their way, and a reset would lose them.
+                          self->setResetOnClose(false);
+                          if (isLast) {
                               return self->close();
                           }
                           self->awaitRequest();
                       });
+}
+
+void Connection::setResetOnClose(bool isReset) {
+    beast::error_code ignored;
+    stream.socket().set_option(asio::socket_base::linger(isReset, 0), ignored);
 }
 
 void Connection::close() {

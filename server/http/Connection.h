@@ -31,6 +31,8 @@ private:
     void refuse(boost::beast::error_code error);
     void answer();
     void send(Reply reply, bool isLast);
+    // Whether closing the socket drops whatever it still holds.
+    void setResetOnClose(bool isReset);
     void close();
 
     Service& service;

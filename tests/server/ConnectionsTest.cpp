@@ -54,6 +54,26 @@ TEST_F(ServerConnectionsTest, SlowClientsAreDroppedAndKeepNobodyWaiting) {
     EXPECT_LT(sentWhenServed, sentWhenFirstDropped);
 }
 
+TEST(ServerSlowReaderTest, AReaderWhoStallsKeepsNoneOfTheReplyOnceTheServerGivesUp) {
+    constexpr auto replyLimit = std::chrono::seconds(20);
+    const TestServer server;
+    TestPlayer visitor(server.port());
+    visitor.send("get_tmp_token", "");
+    // The largest list.
+    const server::Request request = visitor.request("get_dictionary", R"("language":"es","letters":7)");
+    const HandWrittenClient reader(server.port());
+    reader.send(handWrittenPost("get_dictionary", fmt::format("token: {}\r\n", request.token), request.body));
+    const std::string head = reader.receiveSome();
+    ASSERT_THAT(head, StartsWith("HTTP/1.1 200"));
+    const std::string length = "Content-Length: ";
+    const std::size_t replySize =
+        std::stoul(head.substr(head.find(length) + length.size())) + head.find("\r\n\r\n") + 4;
+
+    std::this_thread::sleep_for(replyLimit + std::chrono::seconds(2));
+    // What the kernel still held for the reader on either side.
+    EXPECT_LT(head.size() + reader.receive().size(), replySize / 2);
+}
+
 TEST_F(ServerConnectionsTest, WhatIsNoRequestGetsNoReplyOfTwoHundred) {
     constexpr auto close = "Connection: close\r\n";
     const std::vector<std::pair<std::string, std::string>> cases{
