@@ -78,7 +78,7 @@ Json loginByGp(Call& call) {
     if (isNew) {
         call.playerId = call.players().add(nickname, serviceHash, "", call.now);
     } else {
-        call.players().rename(call.playerId, nickname);
+        call.players().rename(call.playerId, nickname, call.now);
     }
     return accountReply(call, isNew);
 }

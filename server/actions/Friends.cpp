@@ -79,6 +79,9 @@ Json getRandomPlayer(Call& call) {
     const std::vector<int> ids =
         call.players().activeSince(call.now - recently, call.playerId, randomCandidates);
     const int id = ids.empty() ? housePlayerId : ids[randomBetween(0, static_cast<int>(ids.size()) - 1)];
+    if (id == housePlayerId) {
+        call.players().offerHouse(call.playerId);
+    }
     return Json::object()
         .set("user_id", id)
         .set("name", call.players().find(id).value().nickname)

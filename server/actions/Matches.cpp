@@ -64,6 +64,9 @@ Json createMultiplayerGame(Call& call) {
     // paid.
     require(!room.isRechallenge || rooms.claimRechallenge(call.playerId, rivalId), ErrorCode::WrongParams,
             "no finished match to challenge again");
+    // The house's stake comes from nothing, so it plays only those for whom it was drawn.
+    require(rivalId != housePlayerId || room.isRechallenge || call.players().claimHouseOffer(call.playerId),
+            ErrorCode::WrongParams, "the house was not drawn");
     for (Match::Round& round : room.match.rounds) {
         round.seed = randomBetween(1, std::numeric_limits<int>::max());
     }
@@ -105,9 +108,9 @@ Json sendMultiplayerGame(Call& call) {
     game.isRound = true;
     require(game.language == room.language && game.letters == room.letters, ErrorCode::WrongParams,
             "the room has another word list");
-    // A skipped turn comes without a seed.
+    // A skipped turn comes without a seed, and without words.
     const bool isThisRound =
-        !call.params.has("seed") || call.params["seed"].wideInteger() == room.match.seed();
+        call.params.has("seed") ? call.params["seed"].wideInteger() == room.match.seed() : game.words.empty();
     const bool isAccepted =
         room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) && isThisRound;
     std::int64_t gameId = 0;

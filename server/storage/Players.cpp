@@ -28,9 +28,11 @@ int Players::findAnonymous(std::string_view nickname, std::string_view deviceHas
 }
 
 int Players::findByNickname(std::string_view nickname, int exceptId) {
-    return database.integer("SELECT id FROM players WHERE nickname = ? AND id NOT IN (?, ?) AND NOT banned "
-                            "ORDER BY active_at DESC, id DESC LIMIT 1",
-                            nickname, exceptId, housePlayerId);
+    // The comparison of the column is blind to case, and that of the parameter is not.
+    return database.integer(
+        "SELECT id FROM players WHERE nickname = ?1 AND id NOT IN (?2, ?3) AND NOT banned "
+        "ORDER BY nickname = ?1 COLLATE BINARY DESC, named_at, id LIMIT 1",
+        nickname, exceptId, housePlayerId);
 }
 
 bool Players::isNicknameTaken(std::string_view nickname) {
@@ -51,9 +53,10 @@ std::vector<int> Players::activeSince(std::time_t time, int exceptId, int limit)
 
 int Players::add(std::string_view nickname, std::string_view serviceHash, std::string_view deviceHash,
                  std::time_t now) {
-    database.run("INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at) "
-                 "VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4)",
-                 nickname, serviceHash, deviceHash, now);
+    database.run(
+        "INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at, named_at) "
+        "VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4, ?4)",
+        nickname, serviceHash, deviceHash, now);
     const int id = static_cast<int>(database.newId());
     changeBalances(id, startingBalances);
     return id;
@@ -69,9 +72,10 @@ void Players::remove(int id) {
     database.run("DELETE FROM players WHERE id = ?", id);
 }
 
-void Players::rename(int id, std::string_view nickname) {
-    database.run("UPDATE players SET nickname = ?2 WHERE id = ?1 AND nickname <> ?2 COLLATE BINARY", id,
-                 nickname);
+void Players::rename(int id, std::string_view nickname, std::time_t now) {
+    database.run("UPDATE players SET nickname = ?2, named_at = iif(nickname = ?2, named_at, ?3) "
+                 "WHERE id = ?1 AND nickname <> ?2 COLLATE BINARY",
+                 id, nickname, now);
 }
 
 void Players::markActive(int id, std::time_t now) {
@@ -105,6 +109,14 @@ bool Players::claimDefinitionStone(int id) {
 bool Players::claimMerge(int id) {
     return database.run(
         "UPDATE players SET has_merged = 1 WHERE id = ? AND service_hash NOT NULL AND NOT has_merged", id);
+}
+
+void Players::offerHouse(int id) {
+    database.run("UPDATE players SET offered_house = 1 WHERE id = ? AND NOT offered_house", id);
+}
+
+bool Players::claimHouseOffer(int id) {
+    return database.run("UPDATE players SET offered_house = 0 WHERE id = ? AND offered_house", id);
 }
 
 void Players::merge(int fromId, int intoId) {

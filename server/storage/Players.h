@@ -36,7 +36,8 @@ public:
     std::optional<Player> find(int id);
     int findByService(std::string_view serviceHash);
     int findAnonymous(std::string_view nickname, std::string_view deviceHash);
-    // The most recently active of that name.
+    // Of those who bear the name in any case, the first to take it in that very case, or else the first to
+    // take it at all.
     int findByNickname(std::string_view nickname, int exceptId);
     bool isNicknameTaken(std::string_view nickname);
     // The most recently active first.
@@ -49,7 +50,8 @@ public:
     // Takes everything of the player along.
     void remove(int id);
 
-    void rename(int id, std::string_view nickname);
+    // A name that changes only in case is still the one that the player took.
+    void rename(int id, std::string_view nickname, std::time_t now);
     void markActive(int id, std::time_t now);
     // A balance stops at 0.
     void changeBalances(int id, const Balances& change);
@@ -60,6 +62,10 @@ public:
     bool claimDefinitionStone(int id);
     // False unless it is a game-service account that has taken in no other yet.
     bool claimMerge(int id);
+    // The house has been drawn as the player's opponent.
+    void offerHouse(int id);
+    // False unless the house has been drawn for the player since their last match with it.
+    bool claimHouseOffer(int id);
     // The balances of the first take the place of the starting ones of the second.
     void merge(int fromId, int intoId);
 

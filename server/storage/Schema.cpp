@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 2;
+constexpr int version = 3;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -191,6 +191,15 @@ UPDATE games SET finds = listed_finds;
 UPDATE players SET definition_stones = (SELECT count(*) FROM games WHERE player_id = players.id);
 )";
 
+// What the third version added, to a database of either earlier one. A player of an older one is taken to
+// have borne their nickname since they registered.
+constexpr const char* addedIn3 = R"(
+ALTER TABLE players ADD COLUMN named_at INTEGER NOT NULL DEFAULT 0; -- When the nickname was taken.
+-- Whether "get_random_player" has drawn the house for the player, who may then play it once.
+ALTER TABLE players ADD COLUMN offered_house INTEGER NOT NULL DEFAULT 0;
+UPDATE players SET named_at = registered_at;
+)";
+
 } // namespace
 
 void setUpSchema(Database& database, std::time_t now) {
@@ -206,11 +215,15 @@ void setUpSchema(Database& database, std::time_t now) {
     if (isEmpty) {
         database.runScript(schema);
         database.runScript(addedIn2);
+        database.runScript(addedIn3);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
-    } else if (foundVersion == 1) {
-        database.runScript(upgradeFrom1);
-        database.runScript(addedIn2);
+    } else if (foundVersion < version) {
+        if (foundVersion == 1) {
+            database.runScript(upgradeFrom1);
+            database.runScript(addedIn2);
+        }
+        database.runScript(addedIn3);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

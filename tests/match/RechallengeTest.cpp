@@ -1,6 +1,7 @@
 #include "Match/MultiplayerSettingsScreen.h"
 #include "Play/GameScreen.h"
 #include "match/MatchSteps.h"
+#include "rules/Calendar.h"
 #include "storage/Players.h"
 
 using namespace support;
@@ -126,6 +127,9 @@ TEST_F(RechallengeTest, BeatingTheHouseAgainAndAgainWinsOnlyTheFirstMatch) {
         }
         EXPECT_EQ(annElsewhere.lobby().number("games/0/finish"), 1);
     };
+    // Nobody else has been about for a fortnight, so the house is drawn.
+    ann.server.setTime(ann.server.now() + 15 * server::secondsPerDay);
+    EXPECT_EQ(annElsewhere.send("get_random_player", "").number("user_id"), server::housePlayerId);
     const int first = annElsewhere.createRoom(server::housePlayerId);
     EXPECT_EQ(annElsewhere.startTurn(first, 1).number("rejected"), 0);
     annElsewhere.sendRound(first, 2, winning);

@@ -223,5 +223,32 @@ TEST_F(ServerAccountsTest, LinksLetOthersFindAPlayerAndStayWithTheirOwner) {
     EXPECT_FALSE(friends.has("users/0/fb_id"));
 }
 
+TEST_F(ServerAccountsTest, ANameFindsWhoeverBoreItFirstAndInThatCaseBeforeAnyOther) {
+    const auto signInAs = [&](const std::string& nickname, const std::string& serviceId) {
+        server.setTime(server.now() + 1);
+        TestPlayer player(server.port());
+        player.signIn("login_by_gp",
+                      fmt::format(R"("nickname":"{}","google_play_id":"{}")", nickname, serviceId));
+        return player;
+    };
+    TestPlayer alice = signInAs("Alice", "alice");
+    TestPlayer shouter = signInAs("ALICE", "shouter");
+    TestPlayer lower = signInAs("alice", "lower");
+    // Bob has been here longer than Alice, and calls himself after her now.
+    bob.signIn("login_by_gp", R"("nickname":"Alice","google_play_id":"id-Bob")");
+    signInAs("Alice", "alice");
+    signInAs("Alice", "alice");
+    shouter.stones();
+
+    const std::vector<std::tuple<TestPlayer*, std::string, int>> cases{
+        {&ann, "Alice", alice.id},     {&ann, "ALICE", shouter.id}, {&ann, "alice", lower.id},
+        {&ann, "aLICE", alice.id},     {&alice, "Alice", bob.id},   {&lower, "alice", alice.id},
+        {&shouter, "ALICE", alice.id},
+    };
+    for (const auto& [searcher, wanted, found] : cases) {
+        EXPECT_EQ(find(*searcher, "gp", wanted).number("user_id"), found) << wanted;
+    }
+}
+
 } // namespace
 } // namespace support

@@ -181,7 +181,8 @@ TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
     server.stop();
     // As the first version made them.
     server.sql("DROP TABLE devices; DROP TABLE held_achievements;"
-               "ALTER TABLE players DROP COLUMN definition_stones;"
+               "ALTER TABLE players DROP COLUMN definition_stones; ALTER TABLE players DROP COLUMN named_at;"
+               "ALTER TABLE players DROP COLUMN offered_house;"
                "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
                "NOT NULL,"
                "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "

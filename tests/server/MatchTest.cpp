@@ -195,6 +195,8 @@ TEST_F(ServerMatchTest, EachOfTheTwoMayRechallengeOnceForFreeAfterAFinishedMatch
 
 TEST_F(ServerMatchTest, RechallengingTheHouseWinsNoStones) {
     ann.closeRoom(room, false);
+    server.setTime(server.now() + 15 * secondsPerDay);
+    ann.send("get_random_player", "");
     room = ann.createRoom(server::housePlayerId);
     const auto beatTheHouse = [&] {
         play(ann, 1, 2, 200);
@@ -229,6 +231,50 @@ TEST_F(ServerMatchTest, ALonePlayerIsMatchedWithTheHouse) {
     EXPECT_TRUE(holds(ann.roomInfo(room), {{"stage", 15}, {"round1", 1}, {"round2", 2}, {"round3", 1}}));
     EXPECT_EQ(ann.stones(), 1100);
     EXPECT_EQ(server.number("SELECT count(DISTINCT player_id) FROM rankings"), 1);
+}
+
+TEST_F(ServerMatchTest, TheHousePlaysOnlyThoseForWhomItWasDrawn) {
+    ann.closeRoom(room, false);
+    const auto challengeTheHouse = [&] {
+        return ann.send("create_multiplayer_game",
+                        R"("rival_id":{},"language":"en","letters":4,"rechallenge":0,"friend":0)",
+                        server::housePlayerId);
+    };
+    const auto expectRefused = [&] {
+        const TestServer::Table before = gameState();
+        EXPECT_THAT(challengeTheHouse(), IsRefused(ErrorCode::WrongParams));
+        EXPECT_EQ(gameState(), before);
+    };
+    expectRefused();
+    EXPECT_EQ(ann.send("get_random_player", "").number("user_id"), bob.id);
+    expectRefused();
+
+    server.setTime(server.now() + 15 * secondsPerDay);
+    for (int draw = 0; draw < 2; ++draw) {
+        EXPECT_EQ(ann.send("get_random_player", "").number("user_id"), server::housePlayerId);
+    }
+    room = challengeTheHouse().number("room_id");
+    EXPECT_TRUE(holds(ann.post(ann.lastRequest()), {{"room_id", room}})) << "a resend claims nothing more";
+    expectRefused();
+}
+
+TEST_F(ServerMatchTest, ARoundWithWordsCarriesTheSeedOfItsTurn) {
+    const int seed = ann.startTurn(room, 1).number("seed");
+    const auto upload = [&](const std::string& seedMember, int words) {
+        return ann.send("send_multiplayer_game",
+                        R"("room_id":{},"go_to_stage":2,{}"language":"en","letters":4,"score":{},"time":30,)"
+                        R"("bonus_skip_count":0,"bonus_hint_count":0,"bonus_solve_count":0,)"
+                        R"("words_json":[{{"word_id":{},"guessed":{},"not_guessed":0}}])",
+                        room, seedMember, 10 * words, server.wordId("STOP"), words);
+    };
+    for (const std::string& seedMember : {std::string(), fmt::format(R"("seed":{},)", seed + 1)}) {
+        for (const int words : {0, 1}) {
+            const TestServer::Table before = gameState();
+            EXPECT_TRUE(holds(upload(seedMember, words), {{"rejected", 1}})) << seedMember << words;
+            EXPECT_EQ(gameState(), before);
+        }
+    }
+    EXPECT_TRUE(holds(upload(fmt::format(R"("seed":{},)", seed), 1), {{"rejected", 0}, {"stage", 2}}));
 }
 
 TEST_F(ServerMatchTest, AThirdPlayerCanNeitherSeeNorChangeARoom) {

@@ -164,12 +164,26 @@ int TestPlayer::createRoom(int rivalId, int letters, bool isRechallenge, bool is
 }
 
 ServerReply TestPlayer::startTurn(int room, int stage) {
-    return send("start_multiplayer_game", R"("room_id":{},"go_to_stage":{})", room, stage);
+    ServerReply reply = send("start_multiplayer_game", R"("room_id":{},"go_to_stage":{})", room, stage);
+    if (reply.has("seed") && reply.number("rejected") == 0) {
+        turnSeeds[room] = reply.number("seed");
+    }
+    return reply;
 }
 
 ServerReply TestPlayer::sendRound(int room, int stage, const PlayedGame& game) {
-    return send("send_multiplayer_game", R"("room_id":{},"go_to_stage":{},{})", room, stage,
-                gameMembers(game));
+    // As the game does: a skipped turn has no words and no seed, and a round the seed of the turn that the
+    // player started, or else of the room as it stands.
+    if (game.words.empty()) {
+        return send("send_multiplayer_game", R"("room_id":{},"go_to_stage":{},{})", room, stage,
+                    gameMembers(game));
+    }
+    if (!turnSeeds.contains(room)) {
+        const ServerReply info = roomInfo(room);
+        turnSeeds[room] = info.has("seed") ? info.number("seed") : 0;
+    }
+    return send("send_multiplayer_game", R"("room_id":{},"go_to_stage":{},"seed":{},{})", room, stage,
+                turnSeeds[room], gameMembers(game));
 }
 
 ServerReply TestPlayer::closeRoom(int room, bool isFinish) {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <vector>
 
 namespace httplib {
@@ -92,6 +93,7 @@ public:
     // Returns the room's id.
     int createRoom(int rivalId, int letters = 4, bool isRechallenge = false, bool isFriend = false);
     ServerReply startTurn(int room, int stage);
+    // A round without words is a skipped turn.
     ServerReply sendRound(int room, int stage, const PlayedGame& game);
     ServerReply roomInfo(int room) { return send("get_roominfo", R"("room_id":{})", room); }
     ServerReply lobby() { return send("get_multiplayer_games", ""); }
@@ -104,6 +106,8 @@ public:
 private:
     std::unique_ptr<httplib::Client> client;
     server::Request last;
+    // Of the turn that was started last in each room.
+    std::map<int, int> turnSeeds;
 };
 
 } // namespace support
