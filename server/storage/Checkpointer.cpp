@@ -12,23 +12,23 @@ constexpr int pagesPerCheckpoint = 25'000;
 // Where the passes beside the commits have not kept up with them. A commit then copies the remainder, and
 // holds up everyone who is waiting, so it should come seldom.
 constexpr int mostPages = 2 * pagesPerCheckpoint;
-// Each pass copies what was logged during the one before, so each is shorter.
-constexpr int backgroundPasses = 4;
+// Each round copies what was logged during the one before, so each is shorter.
+constexpr int roundsPerPass = 4;
 
-// A pass that fails loses nothing: the pages stay in the log for the next one.
+// A round that fails loses nothing: the pages stay in the log for the next one.
 void copyLog(sqlite3* connection) {
     sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
-void copyBulk(const std::string& file) {
+// Nothing when the file cannot be opened, and then the commits copy the log themselves.
+sqlite3* openBeside(sqlite3* writer) {
     sqlite3* connection = nullptr;
-    sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
-    // A connection knows of the log only once it has read something.
-    sqlite3_exec(connection, "PRAGMA user_version", nullptr, nullptr, nullptr);
-    for (int pass = 0; pass < backgroundPasses; ++pass) {
-        copyLog(connection);
+    if (sqlite3_open_v2(sqlite3_db_filename(writer, "main"), &connection,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(connection);
+        return nullptr;
     }
-    sqlite3_close(connection);
+    return connection;
 }
 
 } // namespace
@@ -39,26 +39,57 @@ Checkpointer::Checkpointer(sqlite3* writer) : writer(writer) {
         return SQLITE_OK;
     };
     sqlite3_wal_hook(writer, hook, this);
+    if (sqlite3* connection = openBeside(writer)) {
+        copier = std::jthread([this, connection] { copyWhenAsked(connection); });
+    }
 }
 
 Checkpointer::~Checkpointer() {
     sqlite3_wal_hook(writer, nullptr, nullptr);
+    {
+        const std::lock_guard lock(mutex);
+        isStopping = true;
+    }
+    asked.notify_one();
 }
 
 void Checkpointer::afterCommit(int loggedPages) {
-    if (bulk.valid() && bulk.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        bulk = {};
-    }
-    if (bulk.valid()) {
+    std::unique_lock lock(mutex);
+    if (isAsked || isCopying) {
         return;
     }
     // The log starts afresh at the first commit after a pass that no commit has overtaken. Between busy
     // players' commits a pass beside them mostly gets there; when none has, this commit copies the rest.
     if (loggedPages >= mostPages) {
+        lock.unlock();
         copyLog(writer);
-    } else if (loggedPages >= pagesPerCheckpoint) {
-        bulk = std::async(std::launch::async, copyBulk, std::string(sqlite3_db_filename(writer, "main")));
+    } else if (loggedPages >= pagesPerCheckpoint && copier.joinable()) {
+        isAsked = true;
+        lock.unlock();
+        asked.notify_one();
     }
+}
+
+void Checkpointer::copyWhenAsked(sqlite3* connection) {
+    // A connection knows of the log only once it has read something.
+    sqlite3_exec(connection, "PRAGMA user_version", nullptr, nullptr, nullptr);
+    std::unique_lock lock(mutex);
+    while (true) {
+        asked.wait(lock, [this] { return isAsked || isStopping; });
+        if (isStopping) {
+            break;
+        }
+        isAsked = false;
+        isCopying = true;
+        lock.unlock();
+        for (int round = 0; round < roundsPerPass; ++round) {
+            copyLog(connection);
+        }
+        lock.lock();
+        isCopying = false;
+    }
+    lock.unlock();
+    sqlite3_close(connection);
 }
 
 } // namespace server

@@ -1,24 +1,36 @@
 #pragma once
 
-#include <future>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 struct sqlite3;
 
 namespace server {
 
 // Moves the write-ahead log into the database file. SQLite would do that inside a commit now and then, with
-// every player waiting for the disk; here a thread does it, and a commit only what the thread could not.
+// every player waiting for the disk; here a thread does it, on a connection of its own, and a commit only
+// what the thread could not. The thread makes one pass at a time, and waits for the next commit that asks
+// for one.
 class Checkpointer {
 public:
     explicit Checkpointer(sqlite3* writer);
     Checkpointer(const Checkpointer&) = delete;
+    // Waits for the pass under way.
     ~Checkpointer();
 
 private:
     void afterCommit(int loggedPages);
+    void copyWhenAsked(sqlite3* connection);
 
     sqlite3* writer;
-    std::future<void> bulk;
+    std::mutex mutex;
+    std::condition_variable asked;
+    bool isAsked = false;
+    bool isCopying = false;
+    bool isStopping = false;
+    // Last, so that it starts once the rest is there.
+    std::jthread copier;
 };
 
 } // namespace server

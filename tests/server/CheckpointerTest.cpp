@@ -1,0 +1,48 @@
+#include "storage/Database.h"
+#include "support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+namespace support {
+namespace {
+
+// The threads of this process, but for the test's own.
+std::set<std::string> otherThreads() {
+    std::set<std::string> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        threads.insert(entry.path().filename());
+    }
+    threads.erase(std::to_string(getpid()));
+    return threads;
+}
+
+TEST(ServerCheckpointerTest, OneThreadCopiesALargeLogWhileCommitsGoOn) {
+    // A log of more pages than a pass beside the commits is asked for at, and fewer than a commit copies
+    // itself.
+    constexpr int largeRows = 120;
+    // At an even pace, as players' requests come, for longer than the first pass takes.
+    constexpr int commits = 4'000;
+    constexpr auto pace = std::chrono::microseconds(500);
+    const TemporaryFolder folder;
+    server::Database database(folder.path / "server.db");
+    database.startLogging();
+    database.runScript("CREATE TABLE large (bytes BLOB); CREATE TABLE small (number INTEGER);"
+                       "INSERT INTO small VALUES (0)");
+    for (int row = 0; row < largeRows; ++row) {
+        database.runScript("INSERT INTO large VALUES (zeroblob(1000000))");
+    }
+    std::set<std::string> seen;
+    for (int commit = 0; commit < commits; ++commit) {
+        database.runScript("UPDATE small SET number = number + 1");
+        seen.merge(otherThreads());
+        std::this_thread::sleep_for(pace);
+    }
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_EQ(database.integer("SELECT number FROM small"), commits);
+}
+
+} // namespace
+} // namespace support
