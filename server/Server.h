@@ -25,7 +25,8 @@ public:
         std::string error; // One line for the user, when there is no server.
     };
 
-    // Returns as soon as requests may be sent. A new database takes in the word lists after that.
+    // Returns as soon as requests may be sent. A new database takes in the word lists before that, and one
+    // that cannot is an error.
     static Started start(const Settings& settings);
     ~Server();
 

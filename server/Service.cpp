@@ -49,30 +49,29 @@ Service::Opened Service::open(const Settings& settings) {
     if (!key) {
         return {.error = "DRUBO7_KEY must be 32 hex digits"};
     }
+    std::unique_ptr<State> state;
     try {
-        auto state = std::make_unique<State>(settings, *key);
+        state = std::make_unique<State>(settings, *key);
         setUpSchema(state->database, settings.clock());
         if (!state->wordLists.hasAny()) {
             return {.error = fmt::format("there are no word lists in {}", settings.wordListFolder)};
         }
-        return {.service = std::unique_ptr<Service>(new Service(std::move(state)))};
     } catch (const DatabaseError& error) {
         return {.error = fmt::format("cannot use the database {}: {}", settings.databaseFile, error.what())};
     }
+    // Before the first player, since a server that has no lists could serve nobody for good.
+    try {
+        state->wordLists.importOnce();
+    } catch (const std::runtime_error& fault) {
+        return {.error = fmt::format("cannot copy the word lists into the database {}: {}",
+                                     settings.databaseFile, fault.what())};
+    }
+    return {.service = std::unique_ptr<Service>(new Service(std::move(state)))};
 }
 
 Service::Service(std::unique_ptr<State> state) : state(std::move(state)) {}
 
 Service::~Service() = default;
-
-void Service::prepare() {
-    const std::lock_guard lock(state->mutex);
-    try {
-        state->wordLists.importOnce();
-    } catch (const std::runtime_error& fault) {
-        reportFault(fault);
-    }
-}
 
 std::string Service::answer(const Request& request) {
     const Action* action = findAction(request.action);

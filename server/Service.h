@@ -24,11 +24,10 @@ public:
         std::string error;
     };
 
+    // Copies the word lists into a new database.
     static Opened open(const Settings& settings);
     ~Service();
 
-    // Copies the word lists into a new database, which takes a moment. Call it before the first request.
-    void prepare();
     std::string answer(const Request& request);
 
 private:

@@ -93,14 +93,8 @@ std::optional<int> Listener::bind(const std::string& host, int port) {
 }
 
 void Listener::serve(Service& service) {
-    // Clients wait in the backlog until the service is ready. The word lists are taken in even when the
-    // listener goes first.
-    loop->running.emplace_back([this, &service] {
-        service.prepare();
-        loop->accept(service);
-        loop->io.run();
-    });
-    for (int count = 1; count < threads; ++count) {
+    loop->accept(service);
+    for (int count = 0; count < threads; ++count) {
         loop->running.emplace_back([this] { loop->io.run(); });
     }
 }

@@ -51,6 +51,23 @@ TEST_F(ServerProgramTest, ABadStartIsExplainedInOneLine) {
         HasSubstr("no word lists"));
 }
 
+TEST_F(ServerProgramTest, ADatabaseThatCannotTakeTheWordListsStopsItsStartUntilThereIsRoom) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path / "new.db";
+    {
+        // As on a full disk: no file may grow past a megabyte, and the word lists need several.
+        Program full("bash", {"-c", R"(trap "" XFSZ; ulimit -f 1024; exec "$0" "$@")",
+                              builtProgram("drubo7-server"), "--listen", "127.0.0.1:0", "--db", file});
+        EXPECT_THAT(full.readLine(), HasSubstr("cannot copy the word lists into the database"));
+        EXPECT_EQ(full.readLine(), "");
+        EXPECT_EQ(full.finish(0), 1);
+    }
+    ServerProgram roomy = ServerProgram::onDatabase(file);
+    TestPlayer visitor(roomy.readPort());
+    visitor.send("get_tmp_token", "");
+    EXPECT_GT(visitor.send("get_dictionary", R"("language":"es","letters":7)").wordList().size(), 100'000u);
+}
+
 TEST_F(ServerProgramTest, KilledUnderLoadItLosesNothingAndHalvesNothing) {
     struct Uploader {
         TestPlayer player;

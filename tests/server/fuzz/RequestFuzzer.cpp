@@ -23,7 +23,6 @@ server::Settings settingsInMemory(const WordLists& lists) {
 class World {
 public:
     World() {
-        service->prepare();
         for (TestPlayer& player : players) {
             send(player, player.request("get_tmp_token", ""));
         }
