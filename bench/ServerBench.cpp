@@ -73,6 +73,8 @@ struct Measurement {
 struct Load {
     std::vector<double> times;
     double requestsPerSecond = 0;
+    // Clients whose request went unanswered, as happens to some when the server cannot keep up.
+    int failedClients = 0;
 };
 
 // The server program on a database with that many players, every word list read once.
@@ -160,6 +162,7 @@ Load pacedCrowd(int port, const Population& population, double rate) {
     const Clock::duration share = interval * requestsInCrowd;
     const Clock::time_point start = Clock::now() + std::chrono::seconds(1);
     const std::pair window{start + share, start + 2 * share};
+    std::atomic<int> failedClients = 0;
     Load load = together(crowdClients, [&](unsigned seed) {
         ServerClient client(port, population, seed);
         client.pace(start + share * seed / crowdClients, interval, 2 * requestsInCrowd, window);
@@ -168,9 +171,14 @@ Load pacedCrowd(int port, const Population& population, double rate) {
                 client.visit();
             }
         } catch (const ServerClient::Finished&) {
+        } catch (const std::runtime_error& failure) {
+            if (failedClients++ == 0) {
+                fmt::print(stderr, "drubo7-bench: the first client left unanswered: {}\n", failure.what());
+            }
         }
         return client.timings();
     });
+    load.failedClients = failedClients;
     load.requestsPerSecond =
         1000 * load.times.size() / std::chrono::duration<double, std::milli>(share).count();
     return load;
@@ -260,8 +268,11 @@ void measureCrowd(Report& report, const ServedDatabase& served) {
         report.add({fmt::format("99th percentile, {:.0f} requests/s asked", rate), "ms", slowest,
                     std::nullopt, isLimited ? std::optional(latencyLimit) : std::nullopt});
         report.add({fmt::format("requests answered, {:.0f}/s asked", rate), "/s", load.requestsPerSecond});
+        report.add({fmt::format("clients left unanswered, {:.0f}/s asked", rate), "",
+                    1.0 * load.failedClients, std::nullopt, isLimited ? std::optional(0.0) : std::nullopt});
         report.add({fmt::format("the server's processor, {:.0f}/s asked", rate), "%", busy});
-        if (slowest > latencyLimit) {
+        // An unanswered request is slower than any limit.
+        if (slowest > latencyLimit || load.failedClients > 0) {
             passingRate = rate;
             break;
         }
