@@ -42,6 +42,11 @@ TEST(ServerCheckpointerTest, OneThreadCopiesALargeLogWhileCommitsGoOn) {
     }
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(database.integer("SELECT number FROM small"), commits);
+    // The passes caught up with the commits at last, and the log started afresh.
+    server::Rows checkpoint = database.query("PRAGMA wal_checkpoint(PASSIVE)");
+    ASSERT_TRUE(checkpoint.next());
+    EXPECT_EQ(checkpoint.integer(), 0) << "busy";
+    EXPECT_LT(checkpoint.integer(), largeRows * 1'000'000 / 4096 / 4) << "pages in the log";
 }
 
 } // namespace
