@@ -165,6 +165,10 @@ void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
     }
 }
 
+void SceneManager::onServerAnswersAgain() {
+    deliver(&Screen::onServerAnswersAgain);
+}
+
 void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
     auto* home = running<HomeScreen>();
     if (!home) {

@@ -39,6 +39,14 @@ void LeaderboardScreen::onEntered() {
     pressedWeekLeaderboard();
 }
 
+void LeaderboardScreen::refill() {
+    // A page that shows stays until the player turns it.
+    if (!shownPage && !wantedPage) {
+        selectTab(true);
+        requestPage({.weekMode = true});
+    }
+}
+
 void LeaderboardScreen::initButtonsAndLabels() {
     headerLayer = addLayer(*this, headerZ);
     menu = headerLayer->add<Menu>();

@@ -20,6 +20,8 @@ public:
     void onRequestFailed(backend::requests_enum request) override;
 
 private:
+    void refill() override;
+
     struct Page {
         bool weekMode = true;
         int offset = 0;

@@ -9,6 +9,8 @@
 #include "scene/Stage.h"
 #include "services/Log.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -19,6 +21,7 @@ constexpr auto sendingSchedule = "sending";
 } // namespace
 
 void Screen::showAWSError(const std::string& message, bool withButtons) {
+    missedServer = true;
     if (errorPopup) {
         return;
     }
@@ -59,6 +62,13 @@ PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<vo
 void Screen::dismissAWSError() {
     if (!errorPopupIsNotice) {
         errorPopup.remove();
+    }
+}
+
+void Screen::onServerAnswersAgain() {
+    dismissAWSError();
+    if (std::exchange(missedServer, false)) {
+        refill();
     }
 }
 
