@@ -128,11 +128,9 @@ TEST_F(RepliesTest, TheServerIsFoundAgainOnlyByARequestThatGoesThroughAfterThePl
     backEnd.onServerAnswers();
     EXPECT_EQ(game.takeCalls(), "");
 
-    // A sign-in that follows the server's return is found once it names the player.
+    // A connection made again, as the host makes one when the network comes back, is a return once the
+    // sign-in that follows names the player.
     backEnd.logOut();
-    for (int failure = 0; failure < 3; ++failure) {
-        loseReply();
-    }
     game.takeCalls();
     EXPECT_EQ(reply(R"({"token":"temporary"})"), "login");
     backEnd.loginAsAnon("Guest7", "");

@@ -63,8 +63,9 @@ public:
     bool isBusy() const { return inFlight.has_value(); }
 
     // The server's return. It is lost once a request has been sent so often that the player was told, and
-    // found again when a signed-in player's request goes through, a sign-in included, or when something
-    // outside the client, such as a look at the server's address, reports it answering.
+    // whenever the client connects again. It is found again when a signed-in player's request goes through, a
+    // sign-in included, or when something outside the client, such as a look at the server's address, reports
+    // it answering.
     bool hasLostServer() const { return serverLost; }
     void onServerAnswers();
     // The listener runs each time the server is found again, on the main thread and after the reply's own
