@@ -1,3 +1,4 @@
+#include "Match/MatchStage.h"
 #include "support/GameDriver.h"
 #include "support/TestPlayer.h"
 
@@ -108,6 +109,21 @@ TEST_F(ServerReturnTest, AGameThatStartedWithoutItsServerSignsInAndFillsTheLobby
 
     game.network.cut = false;
     EXPECT_TRUE(game.waitUntil([&] { return showsAllOf(filled) && !game.showsServerError(); }, 30));
+}
+
+TEST_F(ServerReturnTest, AfterADecidedMatchTheBalancesAreFetchedOnceTheServerAnswersAgain) {
+    game.setServerBalances({.stones = 1300, .skips = 6, .hints = 4, .solves = 2});
+    game.state().match = {.challengeState = MatchStage::senderWon, .sender = true, .opponent = "Bob"};
+    game.network.cut = true;
+    game.scenes().replaceToMatchProgression(
+        {}, {.bet = 100, .letters = 4, .language = "en", .rounds = {9, 8, 7}});
+    game.wait(100);
+    EXPECT_TRUE(game.showsServerError());
+    EXPECT_NE(game.state().balances.stones, 1300);
+
+    game.network.cut = false;
+    EXPECT_TRUE(
+        game.waitUntil([&] { return game.state().balances.stones == 1300 && !game.showsServerError(); }, 30));
 }
 
 } // namespace
