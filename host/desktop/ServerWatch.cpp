@@ -30,10 +30,10 @@ bool needsConnection() {
     return !backEnd.isConnected() && !backEnd.isBusy();
 }
 
-// A request was given up, and nothing may ask the server again until the player does.
+// A signed-in player's request was given up, and nothing may ask the server again until the player does.
 bool missesServer() {
     const BackEnd& backEnd = BackEnd::getInstance();
-    return backEnd.hasLostServer() && backEnd.isConnected() && !backEnd.isBusy();
+    return backEnd.hasLostServer() && backEnd.isLogin() && !backEnd.isBusy();
 }
 
 } // namespace
