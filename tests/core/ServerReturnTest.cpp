@@ -126,4 +126,24 @@ TEST_F(ServerReturnTest, AfterADecidedMatchTheBalancesAreFetchedOnceTheServerAns
         game.waitUntil([&] { return game.state().balances.stones == 1300 && !game.showsServerError(); }, 30));
 }
 
+TEST_F(ServerReturnTest, AnOpenPanelOfAPlayersFiguresFillsInOnceTheServerAnswersAgain) {
+    readFilled({"leaderboard", &SceneManager::replaceToLeaderBoard});
+    const auto texts = game.texts();
+    const std::string row =
+        *std::ranges::find_if(texts, [](const std::string& text) { return text.starts_with("Player 1\n"); });
+    game.tap(row);
+    game.settle();
+    const std::vector<std::string> filled = game.texts();
+    game.tap("btn_ClosePanel.png");
+
+    game.network.cut = true;
+    game.tap(row);
+    game.wait(100);
+    EXPECT_TRUE(game.showsServerError());
+    EXPECT_FALSE(showsAllOf(filled));
+
+    game.network.cut = false;
+    EXPECT_TRUE(game.waitUntil([&] { return showsAllOf(filled) && !game.showsServerError(); }, 30));
+}
+
 } // namespace
