@@ -168,6 +168,22 @@ TEST_F(SplashTest, ANewcomerWhoStartsBeforeTheServerAnswersGetsHomeSoonAfterItDo
     }
 }
 
+TEST_F(SplashTest, AServerThatAnswersOnlyWhatTheGameSendsIsThereAllTheSame) {
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    ASSERT_TRUE(game.showsText("hsWaitingForServer"));
+
+    // As a small server in front of it may do: a plain look at its root is not implemented.
+    game.network.tamper = [](const engine::HttpRequest& request, engine::HttpResponse& reply) {
+        if (!request.body) {
+            reply = {.status = 501};
+        }
+    };
+    game.network.cut = false;
+    EXPECT_TRUE(game.waitUntil([&] { return homeShows(); }, 30));
+}
+
 TEST_F(SplashTest, ComingBackToTheWindowTriesTheServerAtOnce) {
     game.network.cut = true;
     game.start();
