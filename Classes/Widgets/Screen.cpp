@@ -9,6 +9,8 @@
 #include "scene/Stage.h"
 #include "services/Log.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -51,7 +53,10 @@ void Screen::onDictionaryNotSaved() {
 
 PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<void()> onClose) {
     auto* popup = addAt<PopupWindow>(errorPopupZ, "panel_GuessedWords.png", std::move(onClose));
-    addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    Label* label = addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    // A message of many lines leaves room for the buttons below it.
+    label->setMaxWidth(0.9f * popup->getPopupRect().width);
+    label->setScale(std::min(1.0f, 0.6f * popup->getPopupRect().height / label->getSize().height));
     errorPopup = popup;
     return popup;
 }

@@ -1,3 +1,4 @@
+#include "Core/EntryPoints.h"
 #include "Widgets/DefinitionPopup.h"
 #include "Widgets/DictionaryLoader.h"
 #include "Widgets/InfoBar.h"
@@ -64,6 +65,19 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
     shoot("server-error");
     show<PlainScreen>(game).showAWSError(text("smAWSErrorText_2"), true);
     shoot("server-error-with-buttons");
+    // The host's messages, the longest first.
+    for (const auto& [name, notice] : {
+             std::pair{"notice-sign-in-file-lost",
+                       text("smSignInFileLost") +
+                           "\n\n/home/ann/.local/share/drubo7/profiles/local/protected"},
+             {"notice-shared",
+              "Twitter\n\n" + text("smOnClipboard") + "\n\n" + textAround("gosSharingText", "LEMON") + "120"},
+             {"notice-no-store", text("smNoStorePage")},
+         }) {
+        show<PlainScreen>(game);
+        cppShowNotice(notice);
+        shoot(name);
+    }
 
     showPopup<SharingPanel>(
         "sharing", SharingPanel::Wording{text("gosShareSocial"), text("fsLogin"), text("gosPromise"), 40},
