@@ -212,6 +212,26 @@ TEST_F(SplashTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
     }
 }
 
+TEST_F(SplashTest, OfflineThePlayerSeesTheBalancesThatTheServerGaveLast) {
+    game.startAtHome();
+    game.setServerBalances({.stones = 1000, .skips = 3, .hints = 2, .solves = 1});
+    game.startAtHome();
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    game.tapText("gsQuitNo");
+    game.waitForHome();
+    game.toggleSideMenu();
+    EXPECT_TRUE(game.shows("1000"));
+
+    game.toggleSideMenu();
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    for (const char* shown : {"1000", "3", "2", "1"}) {
+        EXPECT_TRUE(game.shows(shown)) << shown;
+    }
+}
+
 TEST_F(SplashTest, AGuestKeepsOneAccountAndIsRemindedOnceAWeek) {
     game.host.player = "";
     game.host.signInError = "cancelled";
