@@ -184,6 +184,24 @@ TEST_F(SplashTest, AServerThatAnswersOnlyWhatTheGameSendsIsThereAllTheSame) {
     EXPECT_TRUE(game.waitUntil([&] { return homeShows(); }, 30));
 }
 
+TEST(SplashLayoutTest, TheWaitingTextKeepsClearOfTheServerErrorPopupOnEveryShape) {
+    constexpr float leastRoom = 15; // Pixels of the window.
+    for (const engine::Size frame : {engine::Size{540, 960}, {600, 960}, {768, 1024}}) {
+        SCOPED_TRACE(testing::PrintToString(frame.width));
+        GameDriver game({.frame = frame});
+        game.network.cut = true;
+        game.start();
+        game.wait(titleSeconds + 1);
+        ASSERT_TRUE(game.showsServerError());
+        const auto popups = game.find("panel_GuessedWords.png");
+        const auto notices = game.find(game.text("hsWaitingForServer"));
+        ASSERT_EQ(popups.size(), 1u);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_GE(popups[0].box.y - notices[0].box.top(), leastRoom);
+        EXPECT_GE(notices[0].box.y, 0);
+    }
+}
+
 TEST_F(SplashTest, ComingBackToTheWindowTriesTheServerAtOnce) {
     game.network.cut = true;
     game.start();
