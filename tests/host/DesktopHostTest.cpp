@@ -145,6 +145,14 @@ TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNe
 }
 
 TEST_F(DesktopHostTest, ASocialLoginWithoutAUsableAccountIsExplained) {
+    {
+        GameRun run = start("Ann", "ru");
+        Singleton::getInstance().loginTwitter();
+        run.driver.step();
+        run.driver.step();
+        EXPECT_TRUE(run.showsNotice(textAround("smSocialFileNoEntry", "twitter")));
+        EXPECT_TRUE(run.showsNotice(text("smSocialFileHelp")));
+    }
     GameRun run = start();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "no \"facebook\" entry"},

@@ -72,6 +72,9 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
                            "\n\n/home/ann/.local/share/drubo7/profiles/local/protected"},
              {"notice-shared",
               "Twitter\n\n" + text("smOnClipboard") + "\n\n" + textAround("gosSharingText", "LEMON") + "120"},
+             {"notice-social-file", "Facebook\n\n" + textAround("smSocialFileNoEntry", "facebook") +
+                                        "\n/home/ann/.local/share/drubo7/social.json\n\n" +
+                                        text("smSocialFileHelp")},
              {"notice-no-store", text("smNoStorePage")},
          }) {
         show<PlainScreen>(game);
