@@ -38,11 +38,6 @@ void cppReceivePush(const std::string& title, const std::string& message) {
     SceneManager::getInstance().updateMutliplayerScreen();
 }
 
-void cppShowNotice(const std::string& message) {
-    logDebug("drubo7: notice of the host: {}", message);
-    SceneManager::getInstance().showNotice(message);
-}
-
 void cppSetAdSize(float width, float height) {
     logDebug("drubo7:JNIEXPORT cppSetAdSize: width = {:f}, height = {:f}", width, height);
     Singleton::getInstance().relaunch = false;

@@ -17,10 +17,6 @@ void cppSaveToken(const std::string& token);
 void cppSetReceivePush(bool received);
 void cppReceivePush(const std::string& title, const std::string& message);
 
-// A message of the host's own for the player, in the game's popup, in place of a dialog of the system's,
-// which may not draw every letter. It waits for a screen that can show it.
-void cppShowNotice(const std::string& message);
-
 void cppSetAdSize(float width, float height);
 void cppAppWillBackground();
 void cppAppWillForeground();

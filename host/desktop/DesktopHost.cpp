@@ -2,6 +2,7 @@
 
 #include "Core/EntryPoints.h"
 #include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
 #include "Engine.h"
 #include "desktop/DataFolder.h"
 #include "desktop/SocialAccount.h"
@@ -41,7 +42,7 @@ constexpr Network twitter{"Twitter", "twitter", giveTwitterProfile, cppAddTwitte
 
 // In the game's popup, which draws every letter of the player's language.
 void tell(std::string message) {
-    Engine::current().post([=] { cppShowNotice(message); });
+    Engine::current().post([=] { SceneManager::getInstance().showNotice(message); });
 }
 
 void giveFriends(const Network& network, const SocialAccount& account) {

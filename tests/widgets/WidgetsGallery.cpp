@@ -1,4 +1,3 @@
-#include "Core/EntryPoints.h"
 #include "Widgets/DefinitionPopup.h"
 #include "Widgets/DictionaryLoader.h"
 #include "Widgets/InfoBar.h"
@@ -78,7 +77,7 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
              {"notice-no-store", text("smNoStorePage")},
          }) {
         show<PlainScreen>(game);
-        cppShowNotice(notice);
+        game.scenes().showNotice(notice);
         shoot(name);
     }
 
