@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cmath>
+
 namespace support {
 namespace {
 
@@ -37,6 +39,13 @@ void TestServer::start() {
     }
     running = std::move(started.server);
     current.port = running->port();
+}
+
+void TestServer::letTimePass(double seconds) {
+    partOfASecond += seconds;
+    const double whole = std::floor(partOfASecond);
+    partOfASecond -= whole;
+    time += static_cast<std::time_t>(whole);
 }
 
 std::string TestServer::url() const {
