@@ -72,6 +72,7 @@ bool Game::isPossible() const {
 }
 
 Milliseconds Game::leastRealTime() const {
+    // A skipped turn plays nothing.
     if (words.empty()) {
         return 0;
     }
@@ -82,24 +83,22 @@ Milliseconds Game::leastRealTime() const {
     // The word on the screen at the end is lost with the clock running. Any other loss is a skip or a wrong
     // word.
     const double lossStops = std::min(playTimes::skipStops(letters), playTimes::wrongWordStops(letters));
-    return clockAndEdges() + listedFinds() * millisecondsOf(playTimes::foundWordStops(letters)) +
-           std::max(0LL, lost - 1) * millisecondsOf(lossStops);
+    return leastRealTimeOf(listedFinds()) + std::max(0LL, lost - 1) * millisecondsOf(lossStops);
 }
 
 Milliseconds Game::leastRealTimeOfItsOwn() const {
-    return clockAndEdges() +
-           findsForScore(letters, score) * millisecondsOf(playTimes::foundWordStops(letters));
+    return words.empty() ? 0 : leastRealTimeOf(findsForScore(letters, score));
 }
 
-Milliseconds Game::clockAndEdges() const {
-    // A skipped turn plays nothing.
-    if (words.empty()) {
-        return 0;
-    }
+Milliseconds Game::leastRealTimeOf(long long finds) const {
+    // A row is checked a hop's time after the touch that fills it, with the clock running, unless a solve
+    // filled it. The uploaded seconds are rounded.
+    const Milliseconds clock = std::max<Milliseconds>(
+        {0, seconds * 1000LL - roundedUp, (finds - solved()) * millisecondsOf(playTimes::hopSeconds)});
     // A round's clock is read when its result shows, so after a second quit it may have run on through the
     // curtain.
     const double edges = isRound ? playTimes::beforeClock(letters) : playTimes::startAndEnd(letters);
-    return std::max<Milliseconds>(0, seconds * 1000LL - roundedUp) + millisecondsOf(edges);
+    return clock + millisecondsOf(edges) + finds * millisecondsOf(playTimes::foundWordStops(letters));
 }
 
 long long mostChecksIn(int seconds) {

@@ -49,8 +49,8 @@ struct Game {
     Milliseconds leastRealTimeOfItsOwn() const;
 
 private:
-    // Its running clock, and what every game takes besides.
-    Milliseconds clockAndEdges() const;
+    // Its running clock, what every game takes besides, and the stopped clock of so many finds.
+    Milliseconds leastRealTimeOf(long long finds) const;
 };
 
 // The most words that can be checked in so many seconds of the clock.

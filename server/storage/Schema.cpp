@@ -193,6 +193,9 @@ ALTER TABLE players ADD COLUMN real_time_left INTEGER NOT NULL DEFAULT 0; -- In 
 ALTER TABLE players ADD COLUMN real_time_at INTEGER NOT NULL DEFAULT 0;
 -- When the turn being played was started.
 ALTER TABLE rooms ADD COLUMN turn_started_at INTEGER NOT NULL DEFAULT 0;
+-- What the server's clock told last.
+CREATE TABLE clock (seen INTEGER NOT NULL);
+INSERT INTO clock VALUES (0);
 )";
 
 } // namespace

@@ -169,7 +169,7 @@ TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
     // As the first version made them.
     server.sql("DROP TABLE held_achievements; ALTER TABLE players DROP COLUMN definition_stones;"
                "ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
-               "ALTER TABLE rooms DROP COLUMN turn_started_at;"
+               "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
                "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
                "NOT NULL,"
                "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "

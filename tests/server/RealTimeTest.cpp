@@ -40,6 +40,11 @@ protected:
     PlayedGame perfectGame() const {
         return {.score = 400, .words = {{stop, 20}}, .skips = 8, .seconds = 74};
     }
+    // A short game that pays nothing, whose upload brings the words of so many perfect games played offline
+    // before it.
+    PlayedGame afterOfflineGames(int games) const {
+        return {.score = 50, .words = {{stop, games * 20 + 5}, {pots, 0, games}}};
+    }
 
     TestServer::Table balancesAndGames() const {
         return server.sql("SELECT stones, skips, hints, solves FROM players; SELECT count(*) FROM games;"
@@ -112,6 +117,7 @@ TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
         const char* name;
         std::function<void(TestPlayer&, const std::string& nickname)> play;
         int games = 20;
+        int perfectGames = 20;
     };
     const PlayedGame game = perfectGame();
     const std::vector<Case> cases{
@@ -126,13 +132,12 @@ TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
         {"nineteen games offline, whose words come with the twentieth",
          [&](TestPlayer& player, const std::string&) {
              server.letTimePass(19 * game.realSeconds());
-             PlayedGame withEarlierWords = game;
-             withEarlierWords.words = {{stop, 20 * 20}, {pots, 0, 19}};
-             EXPECT_EQ(player.sendGame(withEarlierWords).error(), 0);
-             for (int count = 0; count < 19; ++count) {
-                 EXPECT_EQ(player.sendGame(game).error(), 0) << "and the next games, at once";
+             EXPECT_EQ(player.sendGame(afterOfflineGames(19)).error(), 0);
+             for (int count = 1; count < 20; ++count) {
+                 EXPECT_EQ(player.sendGame(game).error(), 0) << "and the next games";
              }
-         }},
+         },
+         20, 19},
         {"a game paused for minutes",
          [&](TestPlayer& player, const std::string&) {
              for (int count = 0; count < 20; ++count) {
@@ -156,22 +161,27 @@ TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
          [&](TestPlayer& player, const std::string& nickname) {
              TestPlayer copy = sameAccount(player, nickname, player.deviceId);
              copy.letTimePass = {};
+             // The copy plays one game more meanwhile, and uploads right after the original.
+             server.letTimePass(game.realSeconds());
              for (int count = 0; count < 10; ++count) {
                  EXPECT_EQ(player.sendGame(game).error(), 0);
              }
-             PlayedGame withOfflineWords = game;
-             withOfflineWords.words = {{stop, 11 * 20}};
-             EXPECT_EQ(copy.sendGame(withOfflineWords).error(), 0);
+             EXPECT_EQ(copy.sendGame(afterOfflineGames(11)).error(), 0);
          },
-         11},
-        {"a server clock put back by three hours",
+         11, 10},
+        {"a server clock put back by three hours while others play, and games offline meanwhile",
          [&](TestPlayer& player, const std::string&) {
              EXPECT_EQ(player.sendGame(game).error(), 0);
+             server.letTimePass(9 * game.realSeconds());
              server.setTime(server.now() - 3 * secondsPerHour);
-             for (int count = 1; count < 20; ++count) {
+             bob.stones();
+             server.letTimePass(9 * game.realSeconds());
+             EXPECT_EQ(player.sendGame(afterOfflineGames(18)).error(), 0);
+             for (int count = 2; count < 20; ++count) {
                  EXPECT_EQ(player.sendGame(game).error(), 0) << count;
              }
-         }},
+         },
+         20, 19},
     };
     for (const Case& honest : cases) {
         SCOPED_TRACE(honest.name);
@@ -182,7 +192,7 @@ TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
         const int games = static_cast<int>(
             server.number(fmt::format("SELECT count(*) FROM games WHERE player_id = {}", player.id)));
         EXPECT_EQ(games, honest.games);
-        EXPECT_EQ(player.stones(), stones + games * 40) << "ten stones for each hundred points";
+        EXPECT_EQ(player.stones(), stones + honest.perfectGames * 40) << "ten stones for each hundred points";
     }
 }
 
@@ -248,7 +258,7 @@ TEST_F(ServerRealTimeTest, ADatabaseOfTheSecondVersionGivesItsPlayersAFullAllowa
     ann.sendGame(perfectGame());
     server.stop();
     server.sql("ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
-               "ALTER TABLE rooms DROP COLUMN turn_started_at;"
+               "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
                "CREATE TABLE devices (hash TEXT PRIMARY KEY, uploaded_at INTEGER NOT NULL) WITHOUT ROWID;"
                "PRAGMA user_version = 2");
     server.start();
