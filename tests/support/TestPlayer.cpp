@@ -3,7 +3,6 @@
 #include "Wire/Cipher.h"
 #include "Wire/Names.h"
 #include "Wire/PlayTimes.h"
-#include "support/TestServer.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -105,16 +104,6 @@ double PlayedGame::realSeconds() const {
                    word.missed * playTimes::wrongWordStops(letters);
     }
     return seconds;
-}
-
-TestPlayer TestPlayer::signedIn(TestServer& server, const std::string& nickname) {
-    TestPlayer player = signedIn(server.port(), nickname);
-    player.takesRealTimeOn(server);
-    return player;
-}
-
-void TestPlayer::takesRealTimeOn(TestServer& server) {
-    letTimePass = [&server](double seconds) { server.letTimePass(seconds); };
 }
 
 TestPlayer TestPlayer::signedIn(int port, const std::string& nickname) {

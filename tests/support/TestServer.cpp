@@ -1,6 +1,7 @@
 #include "support/TestServer.h"
 
 #include "rules/Calendar.h"
+#include "support/TestPlayer.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
@@ -39,6 +40,17 @@ void TestServer::start() {
     }
     running = std::move(started.server);
     current.port = running->port();
+}
+
+// Beside the server, so that the players' library needs none.
+TestPlayer TestPlayer::signedIn(TestServer& server, const std::string& nickname) {
+    TestPlayer player = signedIn(server.port(), nickname);
+    player.takesRealTimeOn(server);
+    return player;
+}
+
+void TestPlayer::takesRealTimeOn(TestServer& server) {
+    letTimePass = [&server](double seconds) { server.letTimePass(seconds); };
 }
 
 void TestServer::letTimePass(double seconds) {
