@@ -78,9 +78,11 @@ TEST_F(ServerRealTimeTest, ANewAccountCannotClaimGamesThatTakeLongerThanItHasExi
     TestPlayer cheat = newPlayer("Cheat");
     cheat.letTimePass = {};
     const TestServer::Table before = balancesAndGames();
-    for (const PlayedGame& forged : {hugeGame, modestGame}) {
+    const PlayedGame manyLosses{.words = {{word, 0, 200}}, .seconds = 10};
+    const PlayedGame findsForAStation{.words = {{stop, 5000}, {pots, 5000}}, .skips = -1'000'000};
+    for (const PlayedGame& forged : {hugeGame, modestGame, manyLosses, findsForAStation}) {
         EXPECT_THAT(cheat.sendGame(forged), IsRefused(ErrorCode::WrongParams));
-        const int room = cheat.createRoom(bob.id, 7);
+        const int room = cheat.createRoom(bob.id, forged.letters);
         cheat.startTurn(room, 1);
         EXPECT_THAT(cheat.sendRound(room, 2, forged), IsRefused(ErrorCode::WrongParams));
         cheat.closeRoom(room, false);
