@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 2;
+constexpr int version = 3;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -173,12 +173,6 @@ CREATE TABLE held_achievements (
     name TEXT NOT NULL,
     PRIMARY KEY (player_id, name)
 ) WITHOUT ROWID;
-
--- When each device last uploaded the words that it had played.
-CREATE TABLE devices (
-    hash TEXT PRIMARY KEY,
-    uploaded_at INTEGER NOT NULL
-) WITHOUT ROWID;
 )";
 
 // The columns that the second version added, to a database of the first.
@@ -189,6 +183,19 @@ ALTER TABLE games ADD COLUMN listed_finds INTEGER NOT NULL DEFAULT 0;
 UPDATE games SET listed_finds = (SELECT total(value ->> 2) FROM json_each(games.words));
 UPDATE games SET finds = listed_finds;
 UPDATE players SET definition_stones = (SELECT count(*) FROM games WHERE player_id = players.id);
+)";
+
+// What the third version added. The real time that the players' uploads may claim takes the place of the
+// devices' last uploads; a player who was there before has a full allowance.
+constexpr const char* addedIn3 = R"(
+DROP TABLE IF EXISTS devices;
+ALTER TABLE players ADD COLUMN real_time_left INTEGER NOT NULL DEFAULT 0; -- In milliseconds.
+ALTER TABLE players ADD COLUMN real_time_at INTEGER NOT NULL DEFAULT 0;
+-- When the turn being played was started.
+ALTER TABLE rooms ADD COLUMN turn_started_at INTEGER NOT NULL DEFAULT 0;
+-- What the server's clock told last.
+CREATE TABLE clock (seen INTEGER NOT NULL);
+INSERT INTO clock VALUES (0);
 )";
 
 } // namespace
@@ -206,11 +213,15 @@ void setUpSchema(Database& database, std::time_t now) {
     if (isEmpty) {
         database.runScript(schema);
         database.runScript(addedIn2);
+        database.runScript(addedIn3);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
     } else if (foundVersion == 1) {
         database.runScript(upgradeFrom1);
         database.runScript(addedIn2);
+    }
+    if (!isEmpty && foundVersion < 3) {
+        database.runScript(addedIn3);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

@@ -106,6 +106,10 @@ TEST_F(ServerMatchTest, ATiedRoundGoesToWhoeverPlayedItFirst) {
 }
 
 TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
+    // Even the time that a game takes would change when the players were last seen, so it passes only before
+    // the moves that count.
+    ann.letTimePass = {};
+    bob.letTimePass = {};
     const auto expectRejected = [&](const std::function<ServerReply()>& move) {
         const TestServer::Table before = gameState();
         EXPECT_TRUE(holds(move(), {{"rejected", 1}}));
@@ -126,7 +130,10 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
             room);
     });
     EXPECT_THAT(ann.closeRoom(room, true), IsRefused(ErrorCode::WrongParams));
+    // The round takes its time, and both players are seen after it.
+    server.setTime(server.now() + 60);
     ann.sendRound(room, 2, scoring(50));
+    bob.stones();
     expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
 
     server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
