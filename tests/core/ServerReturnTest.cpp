@@ -34,7 +34,7 @@ protected:
         game.startSignedIn();
         game.server.addRankedPlayer("Player 1", 1000, game.state().getLanguagesPrefix());
         PlayedGame played{.score = 10, .words = {{.id = game.server.wordId("STOP")}}};
-        EXPECT_EQ(TestPlayer::signedIn(game.server.port(), game.host.player).sendGame(played).error(), 0);
+        EXPECT_EQ(TestPlayer::signedIn(game.server, game.host.player).sendGame(played).error(), 0);
         // Signed in to Facebook, as the way to the friends goes.
         game.open(&SceneManager::replaceToMultiplayer);
         game.choose("btnNewChallenge.png");
