@@ -106,6 +106,10 @@ TEST_F(ServerMatchTest, ATiedRoundGoesToWhoeverPlayedItFirst) {
 }
 
 TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
+    // Even the time that a game takes would change when the players were last seen, so it passes only before
+    // the moves that count.
+    ann.letTimePass = {};
+    bob.letTimePass = {};
     const auto expectRejected = [&](const std::function<ServerReply()>& move) {
         const TestServer::Table before = gameState();
         EXPECT_TRUE(holds(move(), {{"rejected", 1}}));
@@ -126,7 +130,10 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
             room);
     });
     EXPECT_THAT(ann.closeRoom(room, true), IsRefused(ErrorCode::WrongParams));
+    // The round takes its time, and both players are seen after it.
+    server.setTime(server.now() + 60);
     ann.sendRound(room, 2, scoring(50));
+    bob.stones();
     expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
 
     server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
@@ -260,6 +267,9 @@ TEST_F(ServerMatchTest, TheHousePlaysOnlyThoseForWhomItWasDrawn) {
 
 TEST_F(ServerMatchTest, ARoundWithWordsCarriesTheSeedOfItsTurn) {
     const int seed = ann.startTurn(room, 1).number("seed");
+    // Long enough for the round, so that only its seed can refuse it.
+    server.setTime(server.now() + 60);
+    ann.stones();
     const auto upload = [&](const std::string& seedMember, int words) {
         return ann.send("send_multiplayer_game",
                         R"("room_id":{},"go_to_stage":2,{}"language":"en","letters":4,"score":{},"time":30,)"
