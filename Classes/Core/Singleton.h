@@ -142,6 +142,7 @@ public:
     // The host's other services.
     // Whether the device has a network.
     bool connected() const;
+    bool hasNetwork() const override { return connected(); }
     // Whether it has one and the server has been reached.
     bool isOnline() const;
     std::string getApplicationVersion() const;

@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 2;
+constexpr int version = 3;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -181,6 +181,26 @@ CREATE TABLE devices (
 ) WITHOUT ROWID;
 )";
 
+// The tables that the third version added.
+constexpr const char* addedIn3 = R"(
+-- What became of each upload that came with a key of its own: the same key is never paid twice.
+CREATE TABLE upload_keys (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    game_id INTEGER NOT NULL, -- 0 when no game was recorded.
+    rejected INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key)
+) WITHOUT ROWID;
+
+-- The cost of replays that the opponent overtook, owed until the replay is uploaded.
+CREATE TABLE owed_replays (
+    room_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    stones INTEGER NOT NULL,
+    PRIMARY KEY (room_id, player_id)
+) WITHOUT ROWID;
+)";
+
 // The columns that the second version added, to a database of the first.
 constexpr const char* upgradeFrom1 = R"(
 ALTER TABLE players ADD COLUMN definition_stones INTEGER NOT NULL DEFAULT 0;
@@ -206,11 +226,15 @@ void setUpSchema(Database& database, std::time_t now) {
     if (isEmpty) {
         database.runScript(schema);
         database.runScript(addedIn2);
+        database.runScript(addedIn3);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
     } else if (foundVersion == 1) {
         database.runScript(upgradeFrom1);
         database.runScript(addedIn2);
+    }
+    if (!isEmpty && foundVersion < 3) {
+        database.runScript(addedIn3);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

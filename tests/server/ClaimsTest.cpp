@@ -180,17 +180,18 @@ TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
     ann.sendGame({.words = {{stop, 7}, {pots, 5}}});
     server.stop();
     // As the first version made them.
-    server.sql("DROP TABLE devices; DROP TABLE held_achievements;"
-               "ALTER TABLE players DROP COLUMN definition_stones;"
-               "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
-               "NOT NULL,"
-               "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "
-               "NOT NULL,"
-               "played_at INTEGER NOT NULL, words TEXT NOT NULL);"
-               "INSERT INTO first_games SELECT id, player_id, language, letters, score, seconds, is_round, "
-               "played_at,"
-               "words FROM games;"
-               "DROP TABLE games; ALTER TABLE first_games RENAME TO games; PRAGMA user_version = 1");
+    server.sql(
+        "DROP TABLE devices; DROP TABLE held_achievements; DROP TABLE upload_keys; DROP TABLE owed_replays;"
+        "ALTER TABLE players DROP COLUMN definition_stones;"
+        "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
+        "NOT NULL,"
+        "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "
+        "NOT NULL,"
+        "played_at INTEGER NOT NULL, words TEXT NOT NULL);"
+        "INSERT INTO first_games SELECT id, player_id, language, letters, score, seconds, is_round, "
+        "played_at,"
+        "words FROM games;"
+        "DROP TABLE games; ALTER TABLE first_games RENAME TO games; PRAGMA user_version = 1");
     server.start();
     EXPECT_TRUE(holds(claim(ann, "guess_x_in_45"), {{"achievements/1/stage", 1}}));
     EXPECT_TRUE(holds(ann.sendBonuses(1, 0, 0, 0), {{"stones", 1000}})) << "nobody knows what it paid";

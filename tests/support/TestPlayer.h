@@ -59,6 +59,7 @@ struct PlayedGame {
     int seconds = 30; // The clock of four letters, with no time won.
     std::string language = "en";
     int letters = 4;
+    std::string uploadKey; // None when empty.
 };
 
 // A player without the game: sends any action over HTTP, and follows the tokens as the game does.

@@ -149,12 +149,17 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
         return;
     }
     const Request request = *std::exchange(inFlight, std::nullopt);
+    // Once the server answers, the outbox may go on; after a request that it never answered, it waits for
+    // the next that it does. An upload that it would not take waits too, rather than be sent again at once.
     if (!response.succeeded()) {
         // After pauses, the player heard of it at the third failure long ago, and has moved on since.
         reportFailure({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)},
                       !waitsBetweenSends(request.kind));
     } else if (handleReply(request, response.body)) {
+        sendOutboxSoon();
         return;
+    } else if (!request.upload && !request.asksTotals) {
+        sendOutboxSoon();
     }
     listener->onRequestFailed(request.kind);
 }
@@ -206,6 +211,7 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
             state->replaceAnonymousAccount();
             return true;
         }
+        noteRefusal(request, errors.front().code);
         for (const Error& error : errors) {
             guiError(error);
         }
