@@ -175,6 +175,19 @@ TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingR
     EXPECT_TRUE(game.state().achievements.isRewardWaiting(station));
 }
 
+TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
+    quitGame(game);
+    game.settle();
+    // Changed elsewhere, as by another device of the player's.
+    const backend::Balances elsewhere{1234, 1, 2, 3};
+    game.setServerBalances(elsewhere);
+    game.network.failNext("send_bonuses", backend::ErrorCode::WrongParams);
+    game.tap("btn_find.png");
+    game.settle();
+    EXPECT_EQ(game.network.count("send_bonuses"), 2) << "the refused one and the question that follows it";
+    EXPECT_EQ(game.state().balances, elsewhere);
+}
+
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
     findWords(game, 2);
     confirmQuitting();
