@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
-#include <set>
 #include <thread>
 
 namespace support {
@@ -60,13 +60,13 @@ struct Participant {
         game.settle();
     }
 
-    // The keys of the games and rounds that the device handed to its outbox and sent.
-    std::set<std::string> uploadKeys() const {
+    // The keys of the games and rounds that the device handed to its outbox and sent, with their actions.
+    std::map<std::string, std::string> uploadKeys() const {
         static const std::regex key(R"re("upload_key":"([^"]+)")re");
-        std::set<std::string> keys;
+        std::map<std::string, std::string> keys;
         for (const TestNetwork::Sent& sent : game.network.sent) {
             if (std::smatch found; std::regex_search(sent.json, found, key)) {
-                keys.insert(found[1].str());
+                keys[found[1].str()] = sent.action;
             }
         }
         return keys;
@@ -120,16 +120,27 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
                   first.countGamesOpened() + second.countGamesOpened());
     }
     // Every game that either device played is on the server once, and each device shows what the server has.
-    std::set<std::string> keys;
+    // Only a round can be refused for good, when its room has gone meanwhile.
+    std::map<std::string, std::string> keys;
     for (Participant* participant : {&first, &second}) {
         participant->drainOutbox();
         keys.merge(participant->uploadKeys());
         EXPECT_EQ(participant->game.state().balances, participant->game.serverBalances());
     }
+    static const std::regex refusal("refuses the upload ([^ ]+) for good");
+    const std::string log = Driver::getLog();
+    for (auto found = std::sregex_iterator(log.begin(), log.end(), refusal); found != std::sregex_iterator();
+         ++found) {
+        // The log also holds the runs before this one.
+        if (const auto refused = keys.find((*found)[1].str()); refused != keys.end()) {
+            EXPECT_EQ(refused->second, "send_multiplayer_game") << refused->first;
+            keys.erase(refused);
+        }
+    }
     EXPECT_EQ(server.number("SELECT count(*) FROM upload_keys"), static_cast<long long>(keys.size()));
-    for (const std::string& key : keys) {
+    for (const auto& [key, action] : keys) {
         EXPECT_EQ(server.number(fmt::format("SELECT count(*) FROM upload_keys WHERE key = '{}'", key)), 1)
-            << key;
+            << action << " " << key;
     }
     EXPECT_EQ(server.number("SELECT count(*) FROM games"),
               server.number("SELECT count(DISTINCT game_id) FROM upload_keys WHERE game_id > 0"));
