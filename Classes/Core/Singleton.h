@@ -167,7 +167,8 @@ public:
     void closeApplication();
 
 private:
-    void setBalances(const backend::Balances& value) override { balances = value; }
+    // Keeps what a game under way has used or won, which no upload carries yet.
+    void setBalances(const backend::Balances& value) override;
     void setMergedAccountsNick(const std::string& nick) override { mergedAccountsNick = nick; }
     void setShowMergeAccountsPopup(bool show) override;
     void discardAllAchievements() override { achievements.discardAllAchievements(); }

@@ -40,6 +40,8 @@ public:
 
     State getState() const { return state; }
     int getScore() const { return scoring.getScore(); }
+    // The aids won less those used, so far.
+    const backend::Balances& getAidChange() const { return summary.aidChange; }
 
     // The server has this screen's game, or another from the outbox, and its stations are being claimed.
     void onSendGame(const std::string& uploadKey, const StationClaim& claim);

@@ -39,6 +39,17 @@ protected:
 class SingleGameEndTest : public GameEndTest {
 protected:
     SingleGameEndTest() { game.startGame(); }
+
+    // Ends the game with the server away, and starts the next one.
+    void playAgainWhileTheUploadIsResent() {
+        game.network.cut = true;
+        confirmQuitting();
+        ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+        if (game.showsServerError()) {
+            game.tapBeside();
+        }
+        game.tap("btn_return.png");
+    }
 };
 
 TEST_F(SingleGameEndTest, AnOfflineGameIsPaidOnceTheGameIsBackOnlineAndSaysSoMeanwhile) {
@@ -118,13 +129,7 @@ TEST_F(SingleGameEndTest, SoDoesARefusedUpload) {
 TEST_F(SingleGameEndTest, AGameThatEndsWhileTheOneBeforeIsStillResentIsPaidToo) {
     const int stones = game.serverBalances().stones;
     findWords(game, 5);
-    game.network.cut = true;
-    confirmQuitting();
-    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
-    if (game.showsServerError()) {
-        game.tapBeside();
-    }
-    game.tap("btn_return.png");
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
     findWords(game, 5);
     quitGame(game);
     EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
@@ -186,6 +191,22 @@ TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
     game.settle();
     EXPECT_EQ(game.network.count("send_bonuses"), 2) << "the refused one and the question that follows it";
     EXPECT_EQ(game.state().balances, elsewhere);
+}
+
+TEST_F(SingleGameEndTest, ALateAnswerLeavesTheAidsThatTheGameUnderWayHasUsed) {
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
+    const int skips = game.state().balances.skips;
+    game.use("skip");
+    ASSERT_EQ(game.state().balances.skips, skips - 1);
+
+    game.network.cut = false;
+    ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }));
+    EXPECT_TRUE(game.running<GameScreen>());
+    EXPECT_EQ(game.state().balances.skips, skips - 1);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(game.serverBalances().skips, skips - 1);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {

@@ -207,6 +207,8 @@ private:
     bool handOver(Upload upload);
     void sendUpload(Upload upload);
     void onUploadAnswered(const Upload& upload, const Reply& reply);
+    // The server's totals, as the device is to show them.
+    void showTotals(const Balances& totals);
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void noteRefusal(const Request& request, ErrorCode code);

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -80,6 +81,7 @@ bool BackEnd::sendGame(const PlayedGame& game, const MeasuredPlay& measured) {
         quotedLanguage(), letters, game.score, game.time, game.change.stones, game.change.hints,
         game.change.solves, game.change.skips, *words, quote(upload.key));
     upload.measured = measured;
+    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
     return handOver(std::move(upload));
 }
 
@@ -96,6 +98,7 @@ bool BackEnd::sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, con
                     roundMembers(languageToString(language), letters, game, *words), quote(upload.key));
     upload.roomId = roomId;
     upload.stage = stage;
+    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
     upload.held = held;
     return handOver(std::move(upload));
 }
@@ -132,7 +135,7 @@ void BackEnd::sendOutbox() {
                     R"("bonus_hint_count":0, "bonus_solve_count":0 })",
                     [this](const Reply& reply) {
                         currentUser->balances = reply.getBalances();
-                        state->setBalances(currentUser->balances);
+                        showTotals(currentUser->balances);
                     });
         inFlight->asksTotals = true;
     }
@@ -152,7 +155,7 @@ void BackEnd::sendUpload(Upload upload) {
 void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
     outbox().remove(upload.key);
     currentUser->balances = reply.getBalances();
-    state->setBalances(currentUser->balances);
+    showTotals(currentUser->balances);
     engine::logDebug("drubo7::backend the upload {} is acknowledged, game_id: {}", upload.key,
                      reply.data.getInt("game_id"));
     if (upload.kind == requests_enum::SendGame) {
@@ -160,6 +163,15 @@ void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
     } else {
         listener->onSendRound(upload, readRound(reply));
     }
+}
+
+void BackEnd::showTotals(const Balances& totals) {
+    // The aids that waiting uploads have used or won are the device's already, and the server's only later.
+    const Balances waiting = outbox().waitingAidChange(currentUser ? currentUser->userId : 0);
+    state->setBalances({.stones = totals.stones,
+                        .skips = std::max(totals.skips + waiting.skips, 0),
+                        .hints = std::max(totals.hints + waiting.hints, 0),
+                        .solves = std::max(totals.solves + waiting.solves, 0)});
 }
 
 void BackEnd::sendOutboxSoon() {

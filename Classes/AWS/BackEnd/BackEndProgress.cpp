@@ -124,7 +124,7 @@ bool BackEnd::sendBonuses(const Balances& change) {
 
 void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
-    state->setBalances(totals);
+    showTotals(totals);
     // Noted here because the player may have left the screen that asked, and the server grants one a day.
     if (isFreeAid(change)) {
         state->setDaylyBonus();

@@ -12,11 +12,12 @@ namespace backend {
 namespace {
 
 std::string toJson(const Upload& upload) {
-    return fmt::format(R"({{"key":{}, "action":{}, "player_id":{}, "request":{}, "room_id":{}, "stage":{}, )"
-                       R"("seconds":{}, "words_in_45":{}, "words_found":{}}})",
-                       quote(upload.key), quote(requestToString(upload.kind)), upload.playerId,
-                       quote(upload.json), upload.roomId, upload.stage, upload.measured.seconds,
-                       upload.measured.wordsIn45, upload.measured.wordsFound);
+    return fmt::format(
+        R"({{"key":{}, "action":{}, "player_id":{}, "request":{}, "room_id":{}, "stage":{}, )"
+        R"("seconds":{}, "words_in_45":{}, "words_found":{}, "skips":{}, "hints":{}, "solves":{}}})",
+        quote(upload.key), quote(requestToString(upload.kind)), upload.playerId, quote(upload.json),
+        upload.roomId, upload.stage, upload.measured.seconds, upload.measured.wordsIn45,
+        upload.measured.wordsFound, upload.aidChange.skips, upload.aidChange.hints, upload.aidChange.solves);
 }
 
 std::optional<Upload> fromJson(JsonValue entry) {
@@ -35,7 +36,10 @@ std::optional<Upload> fromJson(JsonValue entry) {
                   .stage = entry["stage"].asInt().value_or(0),
                   .measured = {.seconds = entry["seconds"].asInt().value_or(0),
                                .wordsIn45 = entry["words_in_45"].asInt().value_or(0),
-                               .wordsFound = entry["words_found"].asInt().value_or(0)}};
+                               .wordsFound = entry["words_found"].asInt().value_or(0)},
+                  .aidChange = {.skips = entry["skips"].asInt().value_or(0),
+                                .hints = entry["hints"].asInt().value_or(0),
+                                .solves = entry["solves"].asInt().value_or(0)}};
 }
 
 } // namespace
@@ -92,6 +96,18 @@ const Upload* Outbox::oldestFor(int playerId) const {
         return !upload.held && (upload.playerId == playerId || upload.playerId == 0);
     });
     return found == uploads.end() ? nullptr : &*found;
+}
+
+Balances Outbox::waitingAidChange(int playerId) const {
+    Balances sum;
+    for (const Upload& upload : uploads) {
+        if (upload.playerId == playerId || upload.playerId == 0) {
+            sum.skips += upload.aidChange.skips;
+            sum.hints += upload.aidChange.hints;
+            sum.solves += upload.aidChange.solves;
+        }
+    }
+    return sum;
 }
 
 bool Outbox::save() const {

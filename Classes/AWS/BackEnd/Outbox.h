@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AWS/BackEnd/User.h"
 #include "Wire/Names.h"
 
 #include <deque>
@@ -26,6 +27,7 @@ struct Upload {
     int roomId = 0;
     int stage = 0;
     MeasuredPlay measured;
+    Balances aidChange; // Already made on the device: won less used.
     // For this run, until the screen that shows it lets it go. One that an earlier run left is never held.
     bool held = false;
 };
@@ -46,6 +48,8 @@ public:
     // device, and not held. Null when there is none.
     const Upload* oldestFor(int playerId) const;
     std::size_t size() const { return uploads.size(); }
+    // Of all those that the player may send: what the device shows already and the server does not yet have.
+    Balances waitingAidChange(int playerId) const;
 
 private:
     bool save() const;
