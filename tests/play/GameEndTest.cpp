@@ -109,6 +109,23 @@ TEST_F(SingleGameEndTest, AServerAwayForAMinuteAsTheGameEndsStillGetsTheGame) {
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
 }
 
+TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesOnItsOwnOnceTheServerIsBack) {
+    findWords(game, 5);
+    game.network.cut = true;
+    confirmQuitting();
+    // Long after the last resend, and then a quiet try a minute.
+    game.wait(150);
+    ASSERT_FALSE(game.backEnd().isBusy());
+    const int tries = game.network.count("send_game");
+    game.wait(60);
+    EXPECT_EQ(game.network.count("send_game"), tries + 1);
+    game.network.cut = false;
+    game.wait(60);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
 TEST_F(SingleGameEndTest, SoDoesAResendThatHangs) {
     game.network.cut = true;
     confirmQuitting();

@@ -211,6 +211,7 @@ private:
     void showTotals(const Balances& totals);
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
+    void probeOutboxLater();
     void noteRefusal(const Request& request, ErrorCode code);
 
     GameState* state = nullptr;
@@ -222,6 +223,7 @@ private:
     std::uint64_t postCount = 0;
     std::optional<Outbox> results; // Read at its first use.
     bool outboxPosted = false;
+    bool probePosted = false;
     std::string newestUpload;
     // A request was refused, so what the device shows of the totals may not be what the server has.
     bool balancesStale = false;

@@ -17,6 +17,9 @@ namespace backend {
 namespace {
 
 constexpr auto outboxFile = "outbox.json";
+// Seconds. While the server stays away after an upload's resends ran out, the oldest upload goes again this
+// often, once each time and without a word to the player, until the server answers.
+constexpr std::time_t probePause = 60;
 
 // The server has judged the upload itself, and would judge a resend the same. Any other error may pass.
 bool isVerdict(ErrorCode code) {
@@ -172,6 +175,23 @@ void BackEnd::showTotals(const Balances& totals) {
                         .skips = std::max(totals.skips + waiting.skips, 0),
                         .hints = std::max(totals.hints + waiting.hints, 0),
                         .solves = std::max(totals.solves + waiting.solves, 0)});
+}
+
+void BackEnd::probeOutboxLater() {
+    if (std::exchange(probePosted, true)) {
+        return;
+    }
+    engine::services().after(probePause, [this] {
+        probePosted = false;
+        if (isBusy() || !authorised || !state->hasNetwork()) {
+            return;
+        }
+        if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
+            Upload probe = *next;
+            probe.isProbe = true;
+            sendUpload(std::move(probe));
+        }
+    });
 }
 
 void BackEnd::sendOutboxSoon() {

@@ -30,6 +30,8 @@ struct Upload {
     Balances aidChange; // Already made on the device: won less used.
     // For this run, until the screen that shows it lets it go. One that an earlier run left is never held.
     bool held = false;
+    // Sent once, without resends or messages, to find out whether the server is back.
+    bool isProbe = false;
 };
 
 // The uploads that wait for the server, oldest first. Each is on the device, in one file that is replaced
