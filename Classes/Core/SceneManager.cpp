@@ -3,6 +3,7 @@
 #include "Core/BanScreen.h"
 #include "Core/LanguageManager.h"
 #include "Core/Singleton.h"
+#include "Engine.h"
 #include "Home/CreditsScreen.h"
 #include "Home/HomeScreen.h"
 #include "Home/SettingsScreen.h"
@@ -18,6 +19,7 @@
 #include "Progress/BonusScreen.h"
 #include "Progress/LeaderboardScreen.h"
 #include "Widgets/SideMenuScreen.h"
+#include "Widgets/TextWrapping.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -27,6 +29,8 @@ using backend::BackEnd;
 namespace {
 
 constexpr float slideSeconds = 0.6f;
+// Letters of a line in a notice.
+constexpr std::size_t noticeLineWidth = 42;
 
 // A screen that is about to be replaced no longer counts: whatever it started would go with it.
 template <typename Receiver>
@@ -141,6 +145,15 @@ void SceneManager::showMergeAccountsWindow() {
     }
 }
 
+void SceneManager::showNotice(const std::string& message) {
+    if (auto* screen = running<Screen>()) {
+        screen->showNotice(wrapParagraphs(message, noticeLineWidth));
+    } else {
+        // The tutorial and the credits have no popup, and a screen that is sliding in is not running yet.
+        Engine::current().post([message] { SceneManager::getInstance().showNotice(message); });
+    }
+}
+
 void SceneManager::onRequestFailed(backend::requests_enum request) {
     if (request == backend::requests_enum::SendAchievements) {
         Singleton::getInstance().achievements.withdrawClaim();
@@ -171,6 +184,10 @@ void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
     } else if (running<FriendsScreen>()) {
         replaceToMultiplayer();
     }
+}
+
+void SceneManager::onServerAnswersAgain() {
+    deliver(&Screen::onServerAnswersAgain);
 }
 
 void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {

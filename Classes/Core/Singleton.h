@@ -169,6 +169,8 @@ public:
 private:
     // Keeps what a game under way has used or won, which no upload carries yet.
     void setBalances(const backend::Balances& value) override;
+    void keepBalances(const backend::Balances& value) override;
+    backend::Balances getKeptBalances() const;
     void setMergedAccountsNick(const std::string& nick) override { mergedAccountsNick = nick; }
     void setShowMergeAccountsPopup(bool show) override;
     void discardAllAchievements() override { achievements.discardAllAchievements(); }

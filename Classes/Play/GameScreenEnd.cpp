@@ -8,10 +8,12 @@
 #include "Play/GameScreen.h"
 #include "Play/Stopwatch.h"
 #include "Widgets/Layout.h"
+#include "Wire/PlayTimes.h"
 
 #include <cmath>
 
 using namespace engine;
+namespace playTimes = backend::playTimes;
 using backend::requests_enum;
 
 namespace {
@@ -119,7 +121,7 @@ void GameScreen::gameOverAnimation() {
     GameOverScreen::addBackdrop(*curtain);
     curtain->setPosition(window(0, -1));
     curtain->runAction(easeBounceOut(moveBy(1.5f, window(0, 1))));
-    after(1.7f, [this] { replaceToGameOver(); });
+    after(playTimes::curtain, [this] { replaceToGameOver(); });
 }
 
 void GameScreen::replaceToGameOver() {

@@ -7,6 +7,9 @@
 namespace server::actions {
 namespace {
 
+// The server's clock counts whole seconds, so a turn may have lasted almost one more than it tells.
+constexpr std::time_t clockStep = 1;
+
 // Another pair's room is refused like one that does not exist.
 Room ownRoom(const Call& call) {
     const std::optional<Room> room =
@@ -61,6 +64,12 @@ Uploads::Kept uploadRound(const Call& call, Room& room, Side side) {
     if (kept.rejected) {
         refundOvertakenReplay(call, room.id);
     } else {
+        // The server's clock may have gone back since, and then the turn has lasted at least until now.
+        const std::time_t turnSeconds =
+            std::max<std::time_t>(0, call.now - Rooms(call.database).turnStartedAt(room.id)) + clockStep;
+        require(game.leastRealTimeOfItsOwn() <= turnSeconds * 1000, ErrorCode::WrongParams,
+                "the round claims more time than its turn has had");
+        spendRealTime(call, game);
         kept.gameId = recordGame(call, game);
         Referee(call.database, room).upload(game.score);
     }
@@ -117,6 +126,9 @@ Json startMultiplayerGame(Call& call) {
     Room room = ownRoom(call);
     const Side side = room.sideOf(call.playerId);
     const bool isStarted = Referee(call.database, room).start(side, call.params["go_to_stage"].integer());
+    if (isStarted) {
+        Rooms(call.database).markTurnStarted(room.id, call.now);
+    }
     return describe(room, side).set("rejected", !isStarted);
 }
 

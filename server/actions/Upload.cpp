@@ -1,7 +1,6 @@
 #include "actions/Upload.h"
 
 #include "actions/Records.h"
-#include "protocol/Secrets.h"
 #include "rules/Calendar.h"
 #include "storage/Games.h"
 #include "storage/Ranking.h"
@@ -44,17 +43,13 @@ Game readGame(const Call& call) {
                               .guessed = played["guessed"].integer(0, maxTally),
                               .missed = played["not_guessed"].integer(0, maxTally)});
     }
-    Games games(call.database);
-    // Without its id, a device is told from no other.
-    const std::string device = call.deviceId.empty() ? "" : hashOf(call.deviceId);
-    const long long earlierTallies =
-        std::max<std::time_t>(0, call.now - games.unsentSince(call.playerId, device)) / secondsPerTally;
-    require(game.isPossible(earlierTallies), ErrorCode::WrongParams, "no game can have been played so");
-    // A skipped turn sends no words, and leaves those that the device has for its next upload.
-    if (!device.empty() && !game.words.empty()) {
-        games.markUpload(device, call.now);
-    }
+    require(game.isPossible(), ErrorCode::WrongParams, "no game can have been played so");
     return game;
+}
+
+void spendRealTime(const Call& call, const Game& game) {
+    require(call.players().spendRealTime(call.playerId, game.leastRealTime(), call.now),
+            ErrorCode::WrongParams, "the player has not had the time to play that");
 }
 
 std::int64_t recordGame(const Call& call, const Game& game) {

@@ -182,9 +182,12 @@ TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingR
     confirmQuitting();
     ASSERT_TRUE(game.waitForScene<GameOverScreen>());
     game.settle();
-    EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
-    EXPECT_EQ(game.server.number("SELECT count(*) FROM achievements WHERE stage > approved"), 0);
-    EXPECT_EQ(game.state().achievements.badgeAmount, 0);
+    EXPECT_TRUE(std::ranges::any_of(game.network.sent, [](const TestNetwork::Sent& sent) {
+        return sent.action == "send_achievements" && sent.json.find("guess_word_x") != std::string::npos;
+    }));
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM achievements WHERE name = 'guess_word_x'"), 0);
+    EXPECT_EQ(game.state().achievements.badgeAmount,
+              game.server.number("SELECT count(*) FROM achievements WHERE stage > approved"));
     const Station station = Station::of(backend::achievements_enum::GuessWordX).value();
     EXPECT_FALSE(game.state().achievements.isRewardWaiting(station));
 

@@ -106,6 +106,10 @@ TEST_F(ServerMatchTest, ATiedRoundGoesToWhoeverPlayedItFirst) {
 }
 
 TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
+    // Even the time that a game takes would change when the players were last seen, so it passes only before
+    // the moves that count.
+    ann.letTimePass = {};
+    bob.letTimePass = {};
     const auto expectRejected = [&](const std::function<ServerReply()>& move) {
         const TestServer::Table before = gameState();
         EXPECT_TRUE(holds(move(), {{"rejected", 1}}));
@@ -126,7 +130,10 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
             room);
     });
     EXPECT_THAT(ann.closeRoom(room, true), IsRefused(ErrorCode::WrongParams));
+    // The round takes its time, and both players are seen after it.
+    server.setTime(server.now() + 60);
     ann.sendRound(room, 2, scoring(50));
+    bob.stones();
     expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
 
     server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
@@ -152,14 +159,20 @@ TEST_F(ServerMatchTest, ARoundSentAgainUnderAnotherTokenGetsItsAnswerAndChangesN
     round.uploadKey = "replay";
     const ServerReply overtaken = ann.sendRound(room, 3, round);
     ASSERT_TRUE(holds(overtaken, {{"rejected", 1}}));
-    const TestServer::Table before = gameState();
+    // Of the players, what an upload can change: not when they were last active.
+    const auto paid = [&] {
+        return server.sql(
+            "SELECT stones, skips, hints, solves, real_time_left FROM players; SELECT * FROM games;"
+            "SELECT * FROM rooms; SELECT * FROM rankings; SELECT * FROM owed_replays");
+    };
+    const TestServer::Table before = paid();
     TestPlayer restarted = newPlayer("Ann");
     for (const std::string key : {"round-1", "replay"}) {
         round.uploadKey = key;
         EXPECT_TRUE(holds(restarted.sendRound(room, key == "replay" ? 3 : 2, round),
                           {{"rejected", key == "replay"}, {"stones", overtaken.number("stones")}}));
     }
-    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(paid(), before);
 }
 
 TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {

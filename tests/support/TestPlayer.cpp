@@ -2,6 +2,7 @@
 
 #include "Wire/Cipher.h"
 #include "Wire/Names.h"
+#include "Wire/PlayTimes.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -97,6 +98,16 @@ TestPlayer::TestPlayer(int port, std::string deviceId) : deviceId(std::move(devi
     connectTo(port);
 }
 
+double PlayedGame::realSeconds() const {
+    namespace playTimes = backend::playTimes;
+    double seconds = this->seconds + playTimes::startAndEnd(letters);
+    for (const PlayedWord& word : words) {
+        seconds += word.guessed * playTimes::foundWordStops(letters) +
+                   word.missed * playTimes::wrongWordStops(letters);
+    }
+    return seconds;
+}
+
 TestPlayer TestPlayer::signedIn(int port, const std::string& nickname) {
     TestPlayer player(port, "device-" + nickname);
     const std::string members = fmt::format(R"("nickname":"{0}","google_play_id":"id-{0}")", nickname);
@@ -155,6 +166,7 @@ ServerReply TestPlayer::sendBonuses(int stones, int skips, int hints, int solves
 }
 
 ServerReply TestPlayer::sendGame(const PlayedGame& game) {
+    play(game);
     return send("send_game", R"("user_id":{},{})", id, gameMembers(game));
 }
 
@@ -170,8 +182,15 @@ ServerReply TestPlayer::startTurn(int room, int stage) {
 }
 
 ServerReply TestPlayer::sendRound(int room, int stage, const PlayedGame& game) {
+    play(game);
     return send("send_multiplayer_game", R"("room_id":{},"go_to_stage":{},{})", room, stage,
                 gameMembers(game));
+}
+
+void TestPlayer::play(const PlayedGame& game) {
+    if (letTimePass && !game.words.empty()) {
+        letTimePass(game.realSeconds());
+    }
 }
 
 ServerReply TestPlayer::closeRoom(int room, bool isFinish) {

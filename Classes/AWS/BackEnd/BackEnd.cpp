@@ -162,11 +162,31 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
         }
     } else if (handleReply(request, response.body)) {
         sendOutboxSoon();
+        // Only a request that went through finds the server again: the popup of an error must stay.
+        onServerAnswers();
         return;
     } else if (!request.upload && !request.asksTotals) {
         sendOutboxSoon();
     }
     listener->onRequestFailed(request.kind);
+}
+
+void BackEnd::onServerAnswers() {
+    // Whatever waited for the server needs a signed-in player, and the sign-in follows a temporary token.
+    if (!serverLost || !authorised) {
+        return;
+    }
+    serverLost = false;
+    engine::logDebug("drubo7::backend the server answers again");
+    // The back end's own parts come first: what they send matters more than what a screen shows.
+    for (std::size_t index = 0; index < comebackListeners.size(); ++index) {
+        comebackListeners[index]();
+    }
+    listener->onServerAnswersAgain();
+}
+
+void BackEnd::whenServerAnswersAgain(std::function<void()> comebackListener) {
+    comebackListeners.push_back(std::move(comebackListener));
 }
 
 void BackEnd::resend() {
@@ -185,6 +205,7 @@ void BackEnd::resend() {
     if (failures <= silentFailures) {
         return;
     }
+    serverLost = true;
     const Error reconnecting{ErrorCode::NoResponse, fmt::format("reconnect ({})...", failures)};
     reportFailure(reconnecting, !waits);
     // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
@@ -241,6 +262,9 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
         engine::logWarning("drubo7::backend the reply lacks the player's totals");
         guiError({ErrorCode::BadReply});
         return false;
+    }
+    if (carriesBalances(reply)) {
+        state->keepBalances(reply.getBalances());
     }
     request.onReply(reply);
     return true;

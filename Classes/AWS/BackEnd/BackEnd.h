@@ -67,6 +67,17 @@ public:
 
     bool isBusy() const { return inFlight.has_value(); }
 
+    // The server's return. It is lost once a request has been sent so often that the player was told, and
+    // whenever the client connects again. It is found again when a signed-in player's request goes through, a
+    // sign-in included, or when something outside the client, such as a look at the server's address, reports
+    // it answering.
+    bool hasLostServer() const { return serverLost; }
+    void onServerAnswers();
+    // The listener runs each time the server is found again, on the main thread and after the reply's own
+    // handler, so the client may already carry that handler's next request. For the parts that last as long
+    // as the client: the screens hear of it through their ResultListener.
+    void whenServerAnswersAgain(std::function<void()> listener);
+
     // Signing in.
     bool isConnected() const { return !tmpToken.empty(); }
     bool isLogin() const { return authorised; }
@@ -227,6 +238,8 @@ private:
     std::string newestUpload;
     // A request was refused, so what the device shows of the totals may not be what the server has.
     bool balancesStale = false;
+    bool serverLost = false;
+    std::vector<std::function<void()>> comebackListeners;
 
     std::string deviceId;
     std::string tmpToken;

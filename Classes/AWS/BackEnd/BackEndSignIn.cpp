@@ -30,6 +30,8 @@ bool BackEnd::Connect(std::string newDeviceId) {
         return false;
     }
     tmpToken.clear();
+    // Only the first connection of a run is no return: the host connects again when the network comes back.
+    serverLost = serverLost || !deviceId.empty();
     deviceId = std::move(newDeviceId);
     if (!fitsInHeader(deviceId)) {
         engine::logError("The device id holds a control character and is not sent");

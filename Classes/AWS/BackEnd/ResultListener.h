@@ -27,6 +27,8 @@ public:
     virtual void showBan() = 0;
     virtual void showAWSError() = 0;
     virtual void alertHandlerInGameOver(ErrorCode code) = 0;
+    // The server answers a signed-in player again after it could not be reached (BackEnd::hasLostServer()).
+    virtual void onServerAnswersAgain() = 0;
 
     virtual void setLoggedGC(bool loggedIn, const std::string& message) = 0;
     virtual void loadDictionaries() = 0;
