@@ -18,10 +18,16 @@ const Station& stationNamed(const Params& name) {
 
 Json sendGame(Call& call) {
     call.requireCaller("user_id");
+    // The same game again, under a token of a later run, is accepted and not paid twice.
+    if (const std::optional<Uploads::Kept> kept = keptUpload(call)) {
+        return uploadReply(call, kept->gameId);
+    }
     const Game game = readGame(call);
     spendRealTime(call, game);
     call.players().changeBalances(call.playerId, {.stones = stonesForScore(game.score)});
-    return uploadReply(call, recordGame(call, game));
+    const std::int64_t gameId = recordGame(call, game);
+    keepUpload(call, {.gameId = gameId});
+    return uploadReply(call, gameId);
 }
 
 Json sendBonuses(Call& call) {

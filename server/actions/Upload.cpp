@@ -13,6 +13,17 @@ namespace {
 constexpr int maxScore = 10'000'000;
 constexpr int maxSeconds = 1'000'000;
 constexpr int maxTally = 10'000;
+constexpr std::size_t maxKeyLength = 64;
+
+std::string uploadKey(const Call& call) {
+    if (!call.params.has("upload_key")) {
+        return "";
+    }
+    std::string key = call.params["upload_key"].text();
+    require(!key.empty() && key.size() <= maxKeyLength, ErrorCode::WrongParams,
+            "an upload key is 1 to 64 bytes");
+    return key;
+}
 
 } // namespace
 
@@ -62,6 +73,23 @@ Json uploadReply(const Call& call, std::int64_t gameId) {
         .set("max_guessed_word", finds.mostOfOneWord)
         .set("guessed_percent", finds.words * 100 / call.wordList().size())
         .set("max_guessed_anagram", finds.mostAnagramsOfOneWord);
+}
+
+std::optional<Uploads::Kept> keptUpload(const Call& call) {
+    const std::string key = uploadKey(call);
+    return key.empty() ? std::nullopt : Uploads(call.database).find(call.playerId, key);
+}
+
+void keepUpload(const Call& call, const Uploads::Kept& kept) {
+    if (const std::string key = uploadKey(call); !key.empty()) {
+        Uploads(call.database).keep(call.playerId, key, kept);
+    }
+}
+
+void refundOvertakenReplay(const Call& call, std::int64_t roomId) {
+    if (const int stones = Uploads(call.database).takeOwedReplay(roomId, call.playerId); stones > 0) {
+        call.players().changeBalances(call.playerId, {.stones = stones});
+    }
 }
 
 } // namespace server

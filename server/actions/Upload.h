@@ -2,6 +2,7 @@
 
 #include "actions/Call.h"
 #include "rules/Game.h"
+#include "storage/Uploads.h"
 
 // What the uploads of a single game and of a round share.
 namespace server {
@@ -15,5 +16,12 @@ void spendRealTime(const Call& call, const Game& game);
 std::int64_t recordGame(const Call& call, const Game& game);
 // The caller's balances, and the counts by which the game tests its achievements.
 Json uploadReply(const Call& call, std::int64_t gameId);
+
+// What became of the upload whose key the request names, if one came before. A request without a key is
+// always new.
+std::optional<Uploads::Kept> keptUpload(const Call& call);
+void keepUpload(const Call& call, const Uploads::Kept& kept);
+// Gives the cost of the caller's replay in the room back, when the opponent overtook it.
+void refundOvertakenReplay(const Call& call, std::int64_t roomId);
 
 } // namespace server

@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 4;
+constexpr int version = 5;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -198,9 +198,29 @@ CREATE TABLE clock (seen INTEGER NOT NULL);
 INSERT INTO clock VALUES (0);
 )";
 
-// What the fourth version added. A player of an older one is taken to have borne their nickname since they
-// registered.
+// The tables that the fourth version added.
 constexpr const char* addedIn4 = R"(
+-- What became of each upload that came with a key of its own: the same key is never paid twice.
+CREATE TABLE upload_keys (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    game_id INTEGER NOT NULL, -- 0 when no game was recorded.
+    rejected INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key)
+) WITHOUT ROWID;
+
+-- The cost of replays that the opponent overtook, owed until the replay is uploaded.
+CREATE TABLE owed_replays (
+    room_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    stones INTEGER NOT NULL,
+    PRIMARY KEY (room_id, player_id)
+) WITHOUT ROWID;
+)";
+
+// What the fifth version added. A player of an older one is taken to have borne their nickname since they
+// registered.
+constexpr const char* addedIn5 = R"(
 ALTER TABLE players ADD COLUMN named_at INTEGER NOT NULL DEFAULT 0; -- When the nickname was taken.
 -- Whether "get_random_player" has drawn the house for the player, who may then play it once.
 ALTER TABLE players ADD COLUMN offered_house INTEGER NOT NULL DEFAULT 0;
@@ -224,6 +244,7 @@ void setUpSchema(Database& database, std::time_t now) {
         database.runScript(addedIn2);
         database.runScript(addedIn3);
         database.runScript(addedIn4);
+        database.runScript(addedIn5);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
     } else if (foundVersion == 1) {
@@ -235,6 +256,9 @@ void setUpSchema(Database& database, std::time_t now) {
     }
     if (!isEmpty && foundVersion < 4) {
         database.runScript(addedIn4);
+    }
+    if (!isEmpty && foundVersion < 5) {
+        database.runScript(addedIn5);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

@@ -221,15 +221,18 @@ TEST_F(RepliesTest, AReplyWithoutAllFourTotalsIsRefusedAndChangesNoBalance) {
         {"migrate_user", [this] { return backEnd.migrateUser("Guest", 7, ""); }},
         {"send_bonuses", [this] { return backEnd.sendBonuses({.stones = 1}); }},
         {"approve_achievement", [this] { return backEnd.approveAchievement(achievements_enum::Rate, 100); }},
+        // The outbox keeps an upload whose answer was of no use, and sends it again first.
         {"send_game",
          [this] {
              playWord();
-             return backEnd.sendGame({});
+             backEnd.sendGame({});
+             return backEnd.isBusy();
          }},
         {"send_multiplayer_game",
          [this] {
              playWord();
-             return backEnd.sendMultiplayerGame(1, 2, 3, {});
+             backEnd.sendMultiplayerGame(1, 2, 3, {});
+             return backEnd.isBusy();
          }},
         {"send_multiplayer_game", [this] { return backEnd.skipMultiplayerGame(1, 5, "en", 4); }},
         {"close_multiplayer_game", [this] { return backEnd.closeRoom(1, false); }},
@@ -244,6 +247,11 @@ TEST_F(RepliesTest, AReplyWithoutAllFourTotalsIsRefusedAndChangesNoBalance) {
             ASSERT_TRUE(send()) << action;
             EXPECT_EQ(reply(data), "popup alert(50001) failed(" + action + ")") << action << data;
             EXPECT_EQ(backEnd.GetCurrentUser()->balances, (Balances{1000, 5, 4, 2})) << action << data;
+        }
+        // The kept uploads go before any other, so the server has them before the next action is tried.
+        for (; backEnd.countWaitingUploads() > 0; game.takeCalls()) {
+            backEnd.sendOutbox();
+            reply(R"({"stones":1000, "bonus_skip_count":5, "bonus_hint_count":4, "bonus_solve_count":2})");
         }
     }
 }

@@ -261,6 +261,7 @@ TEST_F(ServerRealTimeTest, ADatabaseOfTheSecondVersionGivesItsPlayersAFullAllowa
     server.stop();
     server.sql("ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
                "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
+               "DROP TABLE upload_keys; DROP TABLE owed_replays;"
                "ALTER TABLE players DROP COLUMN named_at; ALTER TABLE players DROP COLUMN offered_house;"
                "CREATE TABLE devices (hash TEXT PRIMARY KEY, uploaded_at INTEGER NOT NULL) WITHOUT ROWID;"
                "PRAGMA user_version = 2");

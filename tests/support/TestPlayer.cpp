@@ -36,10 +36,12 @@ std::string gameMembers(const PlayedGame& game) {
         words.push_back(fmt::format(R"({{"word_id":{},"guessed":{},"not_guessed":{}}})", word.id,
                                     word.guessed, word.missed));
     }
+    const std::string key =
+        game.uploadKey.empty() ? "" : fmt::format(R"(,"upload_key":"{}")", game.uploadKey);
     return fmt::format(R"("language":"{}","letters":{},"score":{},"time":{},"bonus_skip_count":{},)"
-                       R"("bonus_hint_count":{},"bonus_solve_count":{},"words_json":[{}])",
+                       R"("bonus_hint_count":{},"bonus_solve_count":{},"words_json":[{}]{})",
                        game.language, game.letters, game.score, game.seconds, game.skips, game.hints,
-                       game.solves, fmt::join(words, ","));
+                       game.solves, fmt::join(words, ","), key);
 }
 
 } // namespace

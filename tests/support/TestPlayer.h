@@ -61,6 +61,7 @@ struct PlayedGame {
     int seconds = 30; // The clock of four letters, with no time won.
     std::string language = "en";
     int letters = 4;
+    std::string uploadKey; // None when empty.
 
     // How long the game takes a player who is quick, whose every loss is a wrong word.
     double realSeconds() const;

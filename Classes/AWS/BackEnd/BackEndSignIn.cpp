@@ -162,7 +162,7 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
 }
 
 void BackEnd::finishLogin() {
-    state->setBalances(currentUser->balances);
+    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -186,7 +186,7 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    state->setBalances(user.balances);
+    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);

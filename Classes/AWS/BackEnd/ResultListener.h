@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AWS/BackEnd/Outbox.h"
 #include "AWS/BackEnd/Results.h"
 #include "AWS/BackEnd/RoomInfo.h"
 #include "Wire/ErrorCode.h"
@@ -39,7 +40,10 @@ public:
     // The id is linked to another player's account, which keeps it, and the player has no link to it.
     virtual void onLinkRefused(SocialNetwork network, std::uint64_t id) = 0;
 
-    virtual void onSendGame(const GameCounters& counters) = 0;
+    // The server has acknowledged an upload of the outbox, and the game state holds the totals of its reply.
+    // It may be a late one, or one played long ago.
+    virtual void onSendGame(const Upload& upload, const GameCounters& counters) = 0;
+    virtual void onSendRound(const Upload& upload, const RoundResult& result) = 0;
     virtual void onSendAchievements() = 0;
     virtual void onApproveAchievement(int stones) = 0;
     // The server has confirmed the change, and the game state holds the new totals.
@@ -56,6 +60,7 @@ public:
     virtual void onFindOpponent(const Opponent& opponent) = 0;
     virtual void onCreateRoom(int roomId) = 0;
     virtual void onStartMultiplayerGame(const TurnResult& turn) = 0;
+    // The answer to a skipped turn.
     virtual void onSendMultiplayerGame(const RoundResult& result) = 0;
     virtual void onCloseRoom(bool finished, const Balances& balances) = 0;
     virtual void updateMultiplayerStones(const std::vector<User>& users) = 0;
