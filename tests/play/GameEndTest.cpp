@@ -126,6 +126,18 @@ TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesOnItsOwnOnceTheServerIsBack
     EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
+TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesAtOnceWhenTheHostFindsTheServerBack) {
+    findWords(game, 5);
+    game.network.cut = true;
+    confirmQuitting();
+    game.wait(150);
+    game.network.cut = false;
+    // As the desktop's look at the server reports it, well before the outbox's own quiet try.
+    game.backEnd().onServerAnswers();
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.server.number("SELECT count(*) FROM games WHERE score > 0") == 1; }, 5));
+}
+
 TEST_F(SingleGameEndTest, SoDoesAResendThatHangs) {
     game.network.cut = true;
     confirmQuitting();

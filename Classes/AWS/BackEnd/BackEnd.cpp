@@ -81,7 +81,11 @@ BackEnd& BackEnd::getInstance() {
     return engine::services().instance<BackEnd>();
 }
 
-BackEnd::BackEnd() : cipher(chooseKey()) {}
+BackEnd::BackEnd() : cipher(chooseKey()) {
+    // Finished games that wait for the server go as soon as it is back, once whatever heard of it first has
+    // sent its own request.
+    whenServerAnswersAgain([this] { sendOutboxSoon(); });
+}
 
 void BackEnd::attach(GameState& gameState, ResultListener& resultListener) {
     state = &gameState;
