@@ -44,6 +44,9 @@ public:
 
     // Waits until the user has closed the dialog.
     void showDialog(const std::string& title, const std::string& message);
+    // The same without a window, for a program that cannot start: only before it has other threads, since it
+    // may have to choose a locale that draws every letter. False when there is no display to show it on.
+    static bool showLoneDialog(const std::string& title, const std::string& message);
     bool setClipboard(const std::string& text);
 
 private:

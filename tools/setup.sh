@@ -29,8 +29,40 @@ install_packages() {
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+    apt_get_patiently "${as_root[@]}" -- update &&
+        apt_get_patiently "${as_root[@]}" -- install -y --no-install-recommends "${missing[@]}"
+}
+
+# How long apt-get waits for another package manager, such as the system's own updates, and how often it looks.
+lock_patience=600
+lock_pause=5
+
+# apt_get_patiently [sudo] -- APT-GET ARGUMENT...: waits while another package manager holds apt's or dpkg's lock,
+# rather than failing at once. Its messages are in English, so that a lock can be told from other failures.
+apt_get_patiently() {
+    local as_root=() errors deadline=$((SECONDS + lock_patience)) told=""
+    while [[ $1 != -- ]]; do
+        as_root+=("$1")
+        shift
+    done
+    shift
+    errors=$(mktemp)
+    until "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 LANGUAGE= \
+        apt-get -o DPkg::Lock::Timeout="$lock_patience" "$@" 2>"$errors"; do
+        if ! grep -qE '^E: (Could not get lock|Unable to lock|Unable to acquire the dpkg frontend lock)' "$errors" ||
+            ((SECONDS >= deadline)); then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [[ -z $told ]]; then
+            echo "Another package manager is at work. Waiting for it, at most $((lock_patience / 60)) minutes..." >&2
+            told=yes
+        fi
+        sleep "$lock_pause"
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
 }
 
 # Whether the folder has been configured to the end, and for the repository where it lies now.

@@ -6,6 +6,21 @@
 
 using namespace engine;
 
+namespace {
+
+std::string tablePath(const std::string& language) {
+    return "LocalizationStrings/" +
+           (language == "ru" || language == "fr" || language == "it" ? language : "en") + ".json";
+}
+
+std::unique_ptr<backend::JsonDocument> readTable(std::string content) {
+    // Stray bytes may follow the table. Without any brace, the sum is 0 and nothing is left.
+    content.erase(content.rfind('}') + 1);
+    return std::make_unique<backend::JsonDocument>(std::move(content));
+}
+
+} // namespace
+
 LanguageManager& LanguageManager::getInstance() {
     return services().instance<LanguageManager>();
 }
@@ -24,20 +39,22 @@ std::string LanguageManager::getStringForKey(std::string_view key) const {
     return std::string(found.value_or(""));
 }
 
+std::string LanguageManager::textBeforeStart(const std::filesystem::path& assetFolder,
+                                             const std::string& language, std::string_view key) {
+    const auto table = readTable(readFile(assetFolder / tablePath(language)).value_or(""));
+    return std::string(table->root()[key].asText().value_or(""));
+}
+
 void LanguageManager::update() {
     const std::string code = services().systemLanguage();
-    const std::string fileName = (code == "ru" || code == "fr" || code == "it" ? code : "en") + ".json";
-    logDebug("drubo7: Current Language Code = {}, fileName = {}", code, fileName);
+    const std::string path = tablePath(code);
+    logDebug("drubo7: Current Language Code = {}, fileName = {}", code, path);
 
-    const std::string path = "LocalizationStrings/" + fileName;
-    std::string content = services().files.readAsset(path).value_or("");
+    const std::string content = services().files.readAsset(path).value_or("");
     if (content.empty()) {
         logWarning("JSON file is empty");
     }
-    // Stray bytes may follow the table. Without any brace, the sum is 0 and nothing is left.
-    content.erase(content.rfind('}') + 1);
-
-    auto loaded = std::make_unique<backend::JsonDocument>(std::move(content));
+    auto loaded = readTable(content);
     if (!loaded->root().isObject()) {
         logError("Language file {} parsing errors", path);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ public:
     std::string getStringForKey(std::string_view key) const;
     // Loads the table again. When that fails, the earlier texts stay.
     void update();
+    // For a host that cannot start the game: the text of the key in that language, or else in English, or the
+    // empty text.
+    static std::string textBeforeStart(const std::filesystem::path& assetFolder, const std::string& language,
+                                       std::string_view key);
 
 private:
     std::unique_ptr<backend::JsonDocument> table;

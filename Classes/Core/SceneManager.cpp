@@ -3,6 +3,7 @@
 #include "Core/BanScreen.h"
 #include "Core/LanguageManager.h"
 #include "Core/Singleton.h"
+#include "Engine.h"
 #include "Home/CreditsScreen.h"
 #include "Home/HomeScreen.h"
 #include "Home/SettingsScreen.h"
@@ -17,6 +18,7 @@
 #include "Progress/BonusScreen.h"
 #include "Progress/LeaderboardScreen.h"
 #include "Widgets/SideMenuScreen.h"
+#include "Widgets/TextWrapping.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -26,6 +28,8 @@ using backend::BackEnd;
 namespace {
 
 constexpr float slideSeconds = 0.6f;
+// Letters of a line in a notice.
+constexpr std::size_t noticeLineWidth = 42;
 
 // A screen that is about to be replaced no longer counts: whatever it started would go with it.
 template <typename Receiver>
@@ -133,6 +137,15 @@ void SceneManager::showMergeAccountsWindow() {
     // After a start from a push message there is no splash to make the offer, and the sign-in waits for it.
     if (running<MultiplayerScreen>() && !homeShown) {
         replaceToSplash();
+    }
+}
+
+void SceneManager::showNotice(const std::string& message) {
+    if (auto* screen = running<Screen>()) {
+        screen->showNotice(wrapParagraphs(message, noticeLineWidth));
+    } else {
+        // The tutorial and the credits have no popup, and a screen that is sliding in is not running yet.
+        Engine::current().post([message] { SceneManager::getInstance().showNotice(message); });
     }
 }
 

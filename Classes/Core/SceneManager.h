@@ -49,6 +49,9 @@ public:
     // Makes a running lobby fetch its rooms again.
     void updateMutliplayerScreen();
     void showMergeAccountsWindow();
+    // In the running screen's popup, as soon as a screen with one runs. Long lines are broken. For a host's
+    // messages, where the system's dialogs may not draw every letter.
+    void showNotice(const std::string& message);
 
     void onRequestFailed(backend::requests_enum request) override;
     void showBan() override;

@@ -167,6 +167,8 @@ public:
 
 private:
     void setBalances(const backend::Balances& value) override { balances = value; }
+    void keepBalances(const backend::Balances& value) override;
+    backend::Balances getKeptBalances() const;
     void setMergedAccountsNick(const std::string& nick) override { mergedAccountsNick = nick; }
     void setShowMergeAccountsPopup(bool show) override;
     void discardAllAchievements() override { achievements.discardAllAchievements(); }

@@ -31,6 +31,12 @@ inline constexpr auto randomWordDay = "WhenRandomWordShowed";
 inline constexpr auto bonusDay = "DayOfReceivingBonus";
 inline constexpr auto reminderMinute = "LastNotLoggedPopupShowed";
 
+// The totals that the server gave last.
+inline constexpr auto stones = "ServerStones";
+inline constexpr auto skips = "ServerSkips";
+inline constexpr auto hints = "ServerHints";
+inline constexpr auto solves = "ServerSolves";
+
 // Of each station, with its line and its number.
 inline constexpr auto achievementStage = "Achievement_line{}_station{}";
 inline constexpr auto achievementAccept = "Accept_line{}_station{}";

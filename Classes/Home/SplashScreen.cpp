@@ -19,7 +19,10 @@ SplashScreen::SplashScreen(Screen& home, std::function<void()> handOver)
         logoAnimationDone = true;
         goHomeScreen();
     });
-    noticeLabel = addLabel(*this, "", {Font::Regular, 35, palette::cherry}, window(0.5f, 0.17f));
+    // Below the popup that may say that the server cannot be reached, where both can be read.
+    constexpr float belowPopup = 40;
+    noticeLabel = addLabel(*this, "", {Font::Regular, 35, palette::cherry},
+                           {{0.5f * windowWidth(), Screen::getErrorPopupRect().y - belowPopup}, anchor::top});
     loader =
         add<DictionaryLoader>(home, [this](DictionaryLoader::Outcome outcome, const std::string& message) {
             onDictionariesEnded(outcome, message);

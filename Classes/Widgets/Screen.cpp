@@ -9,11 +9,14 @@
 #include "scene/Stage.h"
 #include "services/Log.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
 
 constexpr int errorPopupZ = 200;
+constexpr auto errorPanel = "panel_GuessedWords.png";
 constexpr auto sendingSchedule = "sending";
 
 } // namespace
@@ -50,10 +53,19 @@ void Screen::onDictionaryNotSaved() {
 }
 
 PopupWindow* Screen::openErrorPopup(const std::string& message, std::function<void()> onClose) {
-    auto* popup = addAt<PopupWindow>(errorPopupZ, "panel_GuessedWords.png", std::move(onClose));
-    addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    auto* popup = addAt<PopupWindow>(errorPopupZ, errorPanel, std::move(onClose));
+    Label* label = addLabel(*popup, message, {Font::BlackItalic, 60, palette::cream}, popup->at(0.5f, 0.5f));
+    // A message of many lines leaves room for the buttons below it.
+    label->setMaxWidth(0.9f * popup->getPopupRect().width);
+    label->setScale(std::min(1.0f, 0.6f * popup->getPopupRect().height / label->getSize().height));
     errorPopup = popup;
     return popup;
+}
+
+Rect Screen::getErrorPopupRect() {
+    const Size size = SpriteFrameCache::getInstance().get(errorPanel).size;
+    const Vec2 centre = window(0.5f, 0.5f);
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
 }
 
 void Screen::dismissAWSError() {

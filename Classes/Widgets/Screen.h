@@ -27,6 +27,8 @@ public:
     // `onClosed`.
     void showNotice(const std::string& message, std::function<void()> onClosed = {});
     bool isAWSErrorPanelShowed() const { return bool{errorPopup}; }
+    // Where the picture of the server-error popup lies in the window, whether it shows or not.
+    static engine::Rect getErrorPopupRect();
 
     // A request that was sent, maybe by the previous screen, has ended without its result.
     virtual void onRequestFailed(backend::requests_enum) {}

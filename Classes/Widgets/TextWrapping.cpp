@@ -2,6 +2,7 @@
 
 #include "services/Log.h"
 
+#include <algorithm>
 #include <locale>
 
 namespace {
@@ -62,4 +63,26 @@ std::string wrapText(std::string text, std::size_t width) {
         start = lineBreak + 1;
     }
     return text;
+}
+
+std::string wrapParagraphs(const std::string& text, std::size_t letters) {
+    std::string wrapped;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string paragraph = text.substr(start, end - start);
+        const auto count = static_cast<std::size_t>(std::count_if(
+            paragraph.begin(), paragraph.end(), [](char byte) { return !continuesLetter(byte); }));
+        // As many bytes as the letters take on average: Russian ones have two each, the Latin ones mostly
+        // one.
+        std::string lines =
+            count > letters ? wrapText(paragraph, letters * paragraph.size() / count) : paragraph;
+        for (std::size_t space = lines.find("\n "); space != std::string::npos;
+             space = lines.find("\n ", space)) {
+            lines.erase(space + 1, 1);
+        }
+        wrapped += lines;
+        wrapped += end < text.size() ? "\n" : "";
+        start = end + 1;
+    }
+    return wrapped;
 }

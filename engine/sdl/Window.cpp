@@ -4,8 +4,13 @@
 #include "sdl/Sdl.h"
 #include "services/Log.h"
 
+#include <langinfo.h>
+
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -243,6 +248,16 @@ void Window::showDialog(const std::string& title, const std::string& message) {
                                  parts->window.get())) {
         logError("{}: {}", title, message);
     }
+}
+
+bool Window::showLoneDialog(const std::string& title, const std::string& message) {
+    // The dialog draws what the locale of the environment can encode, so a locale that the system lacks would
+    // cut each line at its first letter beyond ASCII.
+    if (!std::setlocale(LC_CTYPE, "") || std::string_view(nl_langinfo(CODESET)) != "UTF-8") {
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        std::setlocale(LC_CTYPE, "");
+    }
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
 bool Window::setClipboard(const std::string& text) {

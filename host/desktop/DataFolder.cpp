@@ -25,8 +25,9 @@ std::string profileName(const std::string& serverAddress) {
     return name;
 }
 
-std::string complaint(const fs::path& folder, std::error_code error) {
-    return fmt::format("cannot use the folder {}: {}", folder.string(), error.message());
+DataFolder::Refusal complaint(const fs::path& folder, std::error_code error) {
+    return {fmt::format("cannot use the folder {}: {}", folder.string(), error.message()),
+            "smDataFolderUnusable"};
 }
 
 std::error_code lastError() {
@@ -35,8 +36,8 @@ std::error_code lastError() {
 
 } // namespace
 
-std::variant<std::unique_ptr<DataFolder>, std::string> DataFolder::open(const fs::path& path,
-                                                                        const std::string& serverAddress) {
+std::variant<std::unique_ptr<DataFolder>, DataFolder::Refusal>
+DataFolder::open(const fs::path& path, const std::string& serverAddress) {
     std::unique_ptr<DataFolder> folder(new DataFolder(path, path / "profiles" / profileName(serverAddress)));
     std::error_code error;
     // A folder that was there before may hold other things, and keeps its permissions.
@@ -56,9 +57,10 @@ std::variant<std::unique_ptr<DataFolder>, std::string> DataFolder::open(const fs
         if (errno != EACCES && errno != EAGAIN) {
             return complaint(path, lastError());
         }
-        return fmt::format(
-            "another copy of the game is using {}: close it, or give this one its own --data-dir",
-            path.string());
+        return Refusal{fmt::format("another copy of the game is using {}: close it, or give this one its own "
+                                   "--data-dir",
+                                   path.string()),
+                       "smDataFolderInUse"};
     }
 
     fs::create_directories(folder->profile, error);

@@ -13,10 +13,17 @@ namespace desktop {
 // in there, which only its owner can enter.
 class DataFolder {
 public:
-    // The folder, made when it is missing, or one line on why it cannot be used. The empty address stands for
-    // the game's own server, whose port differs from run to run.
-    static std::variant<std::unique_ptr<DataFolder>, std::string> open(const std::filesystem::path& path,
-                                                                       const std::string& serverAddress);
+    // Why the folder cannot be used: one line, and the key of the game's text that tells the player what to
+    // do.
+    struct Refusal {
+        std::string reason;
+        const char* advice;
+    };
+
+    // The folder, made when it is missing, or why it cannot be used. The empty address stands for the game's
+    // own server, whose port differs from run to run.
+    static std::variant<std::unique_ptr<DataFolder>, Refusal> open(const std::filesystem::path& path,
+                                                                   const std::string& serverAddress);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder();

@@ -2,6 +2,7 @@
 
 #include "Core/EntryPoints.h"
 #include "Core/LanguageManager.h"
+#include "Core/SceneManager.h"
 #include "Engine.h"
 #include "desktop/DataFolder.h"
 #include "desktop/SocialAccount.h"
@@ -39,8 +40,9 @@ void giveTwitterProfile(const SocialProfile& profile) {
 constexpr Network facebook{"Facebook", "facebook", giveFacebookProfile, cppAddFacebookFriend};
 constexpr Network twitter{"Twitter", "twitter", giveTwitterProfile, cppAddTwitterFriend};
 
-void tell(std::string title, std::string message) {
-    Engine::current().post([=] { Engine::current().showDialog(title, message); });
+// In the game's popup, which draws every letter of the player's language.
+void tell(std::string message) {
+    Engine::current().post([=] { SceneManager::getInstance().showNotice(message); });
 }
 
 void giveFriends(const Network& network, const SocialAccount& account) {
@@ -52,7 +54,7 @@ void giveFriends(const Network& network, const SocialAccount& account) {
 void logIn(const Network& network, const std::filesystem::path& socialFile) {
     const auto found = readSocialAccount(socialFile, network.member);
     if (const auto* reason = std::get_if<std::string>(&found)) {
-        tell(network.title, *reason);
+        tell(fmt::format("{}\n\n{}", network.title, *reason));
         return;
     }
     Engine::current().post([network, account = std::get<SocialAccount>(found)] {
@@ -70,11 +72,9 @@ void fetchFriends(const Network& network, const std::filesystem::path& socialFil
 }
 
 void share(const Network& network, const std::string& message) {
-    const char* outcome =
-        Engine::current().getWindow().setClipboard(message)
-            ? "This text is on the clipboard. Close this dialog, then paste it into your post:"
-            : "This text could not be put on the clipboard:";
-    tell(network.title, fmt::format("{}\n\n{}", outcome, message));
+    const bool copied = Engine::current().getWindow().setClipboard(message);
+    tell(fmt::format("{}\n\n{}\n\n{}", network.title, text(copied ? "smOnClipboard" : "smNotOnClipboard"),
+                     message));
 }
 
 std::string loginName() {
@@ -106,7 +106,7 @@ std::string DesktopHost::getApplicationVersion() {
 
 void DesktopHost::loginGooglePlay() {
     if (secrets.hasLostItsValues() && !std::exchange(lossTold, true)) {
-        tell("Drubo7", fmt::format("{}\n\n{}", text("smSignInFileLost"), secretsFile.string()));
+        tell(fmt::format("{}\n\n{}", text("smSignInFileLost"), secretsFile.string()));
     }
     // Each name has an id of its own, and so an account of its own, which no other machine can guess.
     const std::string id = player ? lastingId("GameServiceId/" + *player) : "";
@@ -140,7 +140,7 @@ void DesktopHost::shareTwitter(const std::string& message) {
 }
 
 void DesktopHost::rateApplication() {
-    tell("Drubo7", "Thank you! The desktop game has no store page to rate it on.");
+    tell(text("smNoStorePage"));
 }
 
 void DesktopHost::writeProtected(const std::string& name, const std::string& value) {

@@ -14,8 +14,8 @@ class DataFolder;
 // The name that was asked for, which is then remembered. Otherwise the remembered one, or the login name.
 std::string choosePlayer(const DataFolder& folder, const std::string& requested);
 
-// Stands in for a phone's services with files in the data folder, the clipboard and dialogs. Nothing that it
-// is given leaves the machine. Its answers come in the next frame.
+// Stands in for a phone's services with files in the data folder, the clipboard and the game's popups.
+// Nothing that it is given leaves the machine. Its answers come in the next frame.
 class DesktopHost : public Host {
 public:
     // Without a player the game-service sign-in fails, and the game uses its anonymous account.

@@ -18,11 +18,10 @@ constexpr std::time_t shortestPause = 5;
 // A server that answers every look but no sign-in is asked less often, and still soon after it has mended.
 constexpr std::time_t longestPause = 15;
 
-// Any reply but a failure of the server itself: an address that it does not serve is refused by its own
-// rules.
-bool isWell(const HttpResponse& response) {
-    constexpr int firstServerError = 500;
-    return response.status > 0 && response.status < firstServerError;
+// Any reply at all: whatever answers is worth a sign-in, whose own replies tell whether the server is well. A
+// server may refuse a plain look, or a small one in front of it may not implement it.
+bool isThere(const HttpResponse& response) {
+    return response.status > 0;
 }
 
 bool needsConnection() {
@@ -66,7 +65,7 @@ void ServerWatch::look(std::uint64_t turn) {
 
 void ServerWatch::onAnswer(const HttpResponse& response) {
     waitingForAnswer = false;
-    if (!isWell(response)) {
+    if (!isThere(response)) {
         pause = shortestPause;
     } else if (needsConnection()) {
         logDebug("drubo7: the server answers again");

@@ -1,6 +1,7 @@
 #include "desktop/SocialAccount.h"
 
 #include "AWS/BackEnd/Json.h"
+#include "Core/LanguageManager.h"
 #include "Wire/Integers.h"
 #include "services/Files.h"
 
@@ -32,17 +33,15 @@ std::variant<SocialAccount, std::string> readSocialAccount(const std::filesystem
                                                            const std::string& network) {
     const backend::JsonDocument document(engine::readFile(file).value_or("{}"));
     if (!document.root().isObject()) {
-        return fmt::format("This file is not a JSON object:\n{}", file.string());
+        return fmt::format("{}\n{}", text("smSocialFileNotJson"), file.string());
     }
     const backend::JsonValue entry = document.root()[network];
     if (!entry.exists()) {
-        return fmt::format("The desktop game does not contact social networks. It takes your profile\n"
-                           "and friends from a file, which has no \"{}\" entry yet:\n{}\n\n"
-                           "docs/hosting.md shows what to write there.",
-                           network, file.string());
+        return fmt::format("{}\n{}\n\n{}", textAround("smSocialFileNoEntry", network), file.string(),
+                           text("smSocialFileHelp"));
     }
-    const std::string incomplete = fmt::format(
-        "Everybody under \"{}\" needs a name and a number above 0 as id:\n{}", network, file.string());
+    const std::string incomplete =
+        fmt::format("{}\n{}", textAround("smSocialFileIncomplete", network), file.string());
     const auto profile = readPerson(entry);
     if (!profile) {
         return incomplete;

@@ -15,7 +15,8 @@ struct SocialAccount {
     std::vector<backend::SocialProfile> friends;
 };
 
-// The account under that member of the file, or a sentence for the player on why there is none.
+// The account under that member of the file, or a sentence for the player on why there is none, in the
+// player's language.
 std::variant<SocialAccount, std::string> readSocialAccount(const std::filesystem::path& file,
                                                            const std::string& network);
 

@@ -1,5 +1,7 @@
 #include "AWS/BackEnd/BackEnd.h"
+#include "Core/LanguageManager.h"
 #include "Server.h"
+#include "Widgets/TextWrapping.h"
 #include "desktop/DataFolder.h"
 #include "desktop/DesktopHost.h"
 #include "desktop/Options.h"
@@ -26,6 +28,18 @@ int fail(std::string_view reason) {
 std::filesystem::path besideProgram(const char* name) {
     std::error_code ignored;
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / name;
+}
+
+// For a player who started the game from a menu, and sees no terminal.
+int failInWindow(const DataFolder::Refusal& refusal) {
+    fail(refusal.reason);
+    const std::string advice =
+        LanguageManager::textBeforeStart(besideProgram("assets"), languageOfEnvironment(), refusal.advice);
+    // The dialog breaks no line of its own.
+    constexpr std::size_t lineWidth = 60;
+    Window::showLoneDialog("Drubo7",
+                           wrapParagraphs(fmt::format("{}\n\n{}", advice, refusal.reason), lineWidth));
+    return EXIT_FAILURE;
 }
 
 // On another thread, so that the first frame does not wait for the database.
@@ -103,8 +117,8 @@ int main(int argc, char** argv) {
             fmt::format("the game's pictures and sounds are not in {}", besideProgram("assets").string()));
     }
     const auto folder = DataFolder::open(options.dataFolder, options.serverAddress);
-    if (const auto* reason = std::get_if<std::string>(&folder)) {
-        return fail(*reason);
+    if (const auto* refusal = std::get_if<DataFolder::Refusal>(&folder)) {
+        return failInWindow(*refusal);
     }
     return play(options, *std::get<0>(folder));
 }

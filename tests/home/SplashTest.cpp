@@ -168,6 +168,40 @@ TEST_F(SplashTest, ANewcomerWhoStartsBeforeTheServerAnswersGetsHomeSoonAfterItDo
     }
 }
 
+TEST_F(SplashTest, AServerThatAnswersOnlyWhatTheGameSendsIsThereAllTheSame) {
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    ASSERT_TRUE(game.showsText("hsWaitingForServer"));
+
+    // As a small server in front of it may do: a plain look at its root is not implemented.
+    game.network.tamper = [](const engine::HttpRequest& request, engine::HttpResponse& reply) {
+        if (!request.body) {
+            reply = {.status = 501};
+        }
+    };
+    game.network.cut = false;
+    EXPECT_TRUE(game.waitUntil([&] { return homeShows(); }, 30));
+}
+
+TEST(SplashLayoutTest, TheWaitingTextKeepsClearOfTheServerErrorPopupOnEveryShape) {
+    constexpr float leastRoom = 15; // Pixels of the window.
+    for (const engine::Size frame : {engine::Size{540, 960}, {600, 960}, {768, 1024}}) {
+        SCOPED_TRACE(testing::PrintToString(frame.width));
+        GameDriver game({.frame = frame});
+        game.network.cut = true;
+        game.start();
+        game.wait(titleSeconds + 1);
+        ASSERT_TRUE(game.showsServerError());
+        const auto popups = game.find("panel_GuessedWords.png");
+        const auto notices = game.find(game.text("hsWaitingForServer"));
+        ASSERT_EQ(popups.size(), 1u);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_GE(popups[0].box.y - notices[0].box.top(), leastRoom);
+        EXPECT_GE(notices[0].box.y, 0);
+    }
+}
+
 TEST_F(SplashTest, ComingBackToTheWindowTriesTheServerAtOnce) {
     game.network.cut = true;
     game.start();
@@ -193,6 +227,26 @@ TEST_F(SplashTest, WithoutAServerAPlayerWhoHasTheDictionariesPlays) {
 
         game.tap("btn_5.png");
         EXPECT_TRUE(game.waitForScene<GameScreen>());
+    }
+}
+
+TEST_F(SplashTest, OfflineThePlayerSeesTheBalancesThatTheServerGaveLast) {
+    game.startAtHome();
+    game.setServerBalances({.stones = 1000, .skips = 3, .hints = 2, .solves = 1});
+    game.startAtHome();
+    game.network.cut = true;
+    game.start();
+    game.wait(titleSeconds + 1);
+    game.tapText("gsQuitNo");
+    game.waitForHome();
+    game.toggleSideMenu();
+    EXPECT_TRUE(game.shows("1000"));
+
+    game.toggleSideMenu();
+    game.tap("btn_4.png");
+    ASSERT_TRUE(game.waitForScene<GameScreen>());
+    for (const char* shown : {"1000", "3", "2", "1"}) {
+        EXPECT_TRUE(game.shows(shown)) << shown;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/EntryPoints.h"
 #include "Core/GameApplication.h"
+#include "Core/LanguageManager.h"
 #include "Core/Singleton.h"
 #include "desktop/DataFolder.h"
 #include "support/Driver.h"
@@ -10,6 +11,9 @@
 #include <SDL_clipboard.h>
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <fstream>
 
 using namespace desktop;
@@ -24,15 +28,28 @@ namespace {
 
 // One run of the game under the desktop host, up to its sign-in.
 struct GameRun {
-    GameRun(const std::filesystem::path& data, const std::string& server, std::optional<std::string> player)
+    GameRun(const std::filesystem::path& data, const std::string& server, std::optional<std::string> player,
+            const std::string& language = "en")
         : folder(std::get<0>(DataFolder::open(data, server))), host(*folder, std::move(player)),
-          driver({.dataFolder = folder->getProfile()}), application(host, server) {
+          driver({.dataFolder = folder->getProfile(), .language = language}), application(host, server) {
         driver.getEngine().launch(application);
         cppConnect(host.getDeviceId());
         EXPECT_TRUE(driver.waitUntil([] { return backend::BackEnd::getInstance().isLogin(); }));
     }
 
     int userId() const { return backend::BackEnd::getInstance().GetCurrentUser()->userId; }
+
+    // Whether the game's popup holds the text, whatever lines it has been broken into.
+    bool showsNotice(const std::string& wanted) {
+        const auto squeezed = [](std::string text) {
+            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+            return text;
+        };
+        const std::vector<std::string> shown = driver.texts();
+        return std::ranges::any_of(shown, [&](const std::string& label) {
+            return squeezed(label).find(squeezed(wanted)) != std::string::npos;
+        });
+    }
 
     std::unique_ptr<DataFolder> folder;
     DesktopHost host;
@@ -42,8 +59,8 @@ struct GameRun {
 
 class DesktopHostTest : public testing::Test {
 protected:
-    GameRun start(std::optional<std::string> player = "Ann") {
-        return {data.path, server.url(), std::move(player)};
+    GameRun start(std::optional<std::string> player = "Ann", const std::string& language = "en") {
+        return {data.path, server.url(), std::move(player), language};
     }
     void writeSocialFile(const std::string& content) { std::ofstream(data.path / "social.json") << content; }
 
@@ -76,17 +93,25 @@ TEST_F(DesktopHostTest, DamagedIdsAreMendedFromTheirCopyOrTheNewAccountIsExplain
     };
     cut(secrets);
     {
-        const GameRun run = start();
+        GameRun run = start();
         EXPECT_EQ(run.userId(), ann);
-        EXPECT_THAT(run.driver.getDialogs(), IsEmpty());
+        run.driver.step();
+        EXPECT_FALSE(run.showsNotice(text("smSignInFileLost")));
     }
 
-    cut(secrets);
-    cut(secrets.string() + ".copy");
-    const GameRun run = start();
-    EXPECT_NE(run.userId(), ann);
-    EXPECT_THAT(run.driver.getDialogs(),
-                ElementsAre(Pair("Drubo7", AllOf(HasSubstr("new account"), EndsWith(secrets.string())))));
+    // Told in the game's popup, with every letter of the player's language.
+    for (const char* language : {"fr", "ru"}) {
+        SCOPED_TRACE(language);
+        cut(secrets);
+        cut(secrets.string() + ".copy");
+        GameRun run = start("Ann", language);
+        EXPECT_NE(run.userId(), ann);
+        run.driver.step();
+        EXPECT_TRUE(run.showsNotice(fmt::format("{}\n\n{}", text("smSignInFileLost"), secrets.string())))
+            << testing::PrintToString(run.driver.texts());
+        EXPECT_THAT(run.driver.getDialogs(), IsEmpty());
+        ann = run.userId();
+    }
 }
 
 TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNextStart) {
@@ -120,6 +145,14 @@ TEST_F(DesktopHostTest, SocialAccountsComeFromTheFileAndTheirFriendsAgainAtTheNe
 }
 
 TEST_F(DesktopHostTest, ASocialLoginWithoutAUsableAccountIsExplained) {
+    {
+        GameRun run = start("Ann", "ru");
+        Singleton::getInstance().loginTwitter();
+        run.driver.step();
+        run.driver.step();
+        EXPECT_TRUE(run.showsNotice(textAround("smSocialFileNoEntry", "twitter")));
+        EXPECT_TRUE(run.showsNotice(text("smSocialFileHelp")));
+    }
     GameRun run = start();
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", "no \"facebook\" entry"},
@@ -129,29 +162,40 @@ TEST_F(DesktopHostTest, ASocialLoginWithoutAUsableAccountIsExplained) {
         {R"({"facebook": {"id": "1, \"x\": 2", "name": "Ann"}})", "as id"},
         {R"({"facebook": {"id": 1, "name": "Ann", "friends": [{"id": -2, "name": "Bob"}]}})", "as id"},
     };
-    std::size_t dialogs = 0;
     for (const auto& [content, explanation] : cases) {
         if (!content.empty()) {
             writeSocialFile(content);
         }
         Singleton::getInstance().loginFacebook();
         run.driver.step();
-        ASSERT_EQ(run.driver.getDialogs().size(), ++dialogs) << content;
-        EXPECT_THAT(run.driver.getDialogs().back().second, HasSubstr(explanation));
-        EXPECT_THAT(run.driver.getDialogs().back().second, HasSubstr(data.path / "social.json"));
+        run.driver.step();
+        EXPECT_TRUE(run.showsNotice("Facebook")) << content;
+        EXPECT_TRUE(run.showsNotice(explanation)) << content;
+        EXPECT_TRUE(run.showsNotice(data.path / "social.json")) << content;
         EXPECT_EQ(Singleton::getInstance().getFBUserId(), "");
+        run.driver.tapAt({10, 10});
+        EXPECT_FALSE(run.showsNotice(explanation));
     }
 }
 
-TEST_F(DesktopHostTest, SharingUsesTheClipboardAndRatingSaysThatThereIsNoStore) {
-    GameRun run = start();
-    Singleton::getInstance().shareTwitter("Я набрал 120");
-    Singleton::getInstance().rateApplication();
-    run.driver.step();
-    const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
-    EXPECT_STREQ(clipboard.get(), "Я набрал 120");
-    EXPECT_THAT(run.driver.getDialogs(), ElementsAre(Pair("Twitter", HasSubstr("is on the clipboard")),
-                                                     Pair("Drubo7", HasSubstr("no store page"))));
+TEST_F(DesktopHostTest, SharingUsesTheClipboardAndRatingSaysThatThereIsNoStoreInThePlayersLanguage) {
+    for (const char* language : {"en", "ru"}) {
+        SCOPED_TRACE(language);
+        GameRun run = start("Ann", language);
+        Singleton::getInstance().shareTwitter("Я набрал 120");
+        run.driver.step();
+        run.driver.step();
+        const std::unique_ptr<char, decltype(&SDL_free)> clipboard(SDL_GetClipboardText(), SDL_free);
+        EXPECT_STREQ(clipboard.get(), "Я набрал 120");
+        EXPECT_TRUE(run.showsNotice(fmt::format("Twitter\n\n{}\n\nЯ набрал 120", text("smOnClipboard"))));
+
+        run.driver.tapAt({10, 10});
+        Singleton::getInstance().rateApplication();
+        run.driver.step();
+        run.driver.step();
+        EXPECT_TRUE(run.showsNotice(text("smNoStorePage")));
+        EXPECT_THAT(run.driver.getDialogs(), IsEmpty());
+    }
 }
 
 TEST(JournalTest, KeepsTheNewestLinesWithinItsCapacity) {

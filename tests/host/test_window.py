@@ -95,6 +95,28 @@ class WindowTest(ProgramTest):
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(self.finish(game)[0], 0)
 
+    def test_a_data_folder_that_cannot_be_used_is_told_in_a_window_too(self):
+        (self.home / "file").touch()
+        shown_before = self.visible_windows()
+        game = self.start_game("--data-dir", "file/data", LANG="ru_RU.UTF-8")
+        deadline = time.monotonic() + PATIENCE
+        while not (dialogs := self.visible_windows() - shown_before):
+            if game.poll() is not None:
+                self.fail(f"the game ended without a window: {self.finish(game)}")
+            self.assertLess(time.monotonic(), deadline, "no window has opened")
+            time.sleep(0.05)
+        time.sleep(0.5)
+        self.assertIsNone(game.poll(), "the game waits until the player has closed the window")
+        self.xdotool("windowfocus", "--sync", dialogs.pop(), "key", "Return")
+        status, printed = self.finish(game)
+        self.assertEqual(status, 1)
+        self.assertIn("cannot use the folder", printed)
+
+    def visible_windows(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", ""], env=self.environment, timeout=PATIENCE,
+                               capture_output=True, text=True)
+        return set(found.stdout.split())
+
     @staticmethod
     def printed_so_far(game):
         """What the running game has printed, read without moving the place where it writes."""

@@ -51,4 +51,15 @@ TEST(DefinitionsTest, AreWrappedAtGapsAndNeverInsideALetter) {
     EXPECT_EQ(wrapText(stray, 10), stray.substr(0, 10) + '\n' + stray.substr(10));
 }
 
+TEST(NoticesTest, AreWrappedByLettersInEachParagraph) {
+    for (const auto& [text, wrapped] : {
+             std::pair{"", ""},
+             {"short\n\nlines stay", "short\n\nlines stay"},
+             {"a striped cat of the jungle\n\nчёрная кошка в тёмной комнате",
+              "a striped\ncat of the\njungle\n\nчёрная\nкошка в\nтёмной\nкомнате"},
+         }) {
+        EXPECT_EQ(wrapParagraphs(text, 10), wrapped);
+    }
+}
+
 } // namespace

@@ -64,6 +64,22 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
     shoot("server-error");
     show<PlainScreen>(game).showAWSError(text("smAWSErrorText_2"), true);
     shoot("server-error-with-buttons");
+    // The host's messages, the longest first.
+    for (const auto& [name, notice] : {
+             std::pair{"notice-sign-in-file-lost",
+                       text("smSignInFileLost") +
+                           "\n\n/home/ann/.local/share/drubo7/profiles/local/protected"},
+             {"notice-shared",
+              "Twitter\n\n" + text("smOnClipboard") + "\n\n" + textAround("gosSharingText", "LEMON") + "120"},
+             {"notice-social-file", "Facebook\n\n" + textAround("smSocialFileNoEntry", "facebook") +
+                                        "\n/home/ann/.local/share/drubo7/social.json\n\n" +
+                                        text("smSocialFileHelp")},
+             {"notice-no-store", text("smNoStorePage")},
+         }) {
+        show<PlainScreen>(game);
+        game.scenes().showNotice(notice);
+        shoot(name);
+    }
 
     showPopup<SharingPanel>(
         "sharing", SharingPanel::Wording{text("gosShareSocial"), text("fsLogin"), text("gosPromise"), 40},

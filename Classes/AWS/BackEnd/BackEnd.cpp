@@ -231,6 +231,9 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
         guiError({ErrorCode::BadReply});
         return false;
     }
+    if (carriesBalances(reply)) {
+        state->keepBalances(reply.getBalances());
+    }
     request.onReply(reply);
     return true;
 }

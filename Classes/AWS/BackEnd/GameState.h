@@ -19,6 +19,8 @@ public:
     virtual void sendLog(const std::string& line) = 0;
 
     virtual void setBalances(const Balances& balances) = 0;
+    // The totals that a reply of the server has just given, which stand for them while it cannot be reached.
+    virtual void keepBalances(const Balances&) {}
 
     virtual std::string getAnonymousPlayerName() const = 0;
     virtual void setAnonymousPlayerName(const std::string& name) = 0;
