@@ -18,6 +18,9 @@ void measureRest(Report& report);
 void measureMemory(Report& report);
 // The program drubo7 against the bare loop as a program, both in a window under Xvfb.
 void measureProgram(Report& report);
+// What a client that sends the most that the server accepts earns per real minute, against the fastest honest
+// player, over a real minute and over a simulated week.
+void measureEarnings(Report& report);
 // The server program with 100,000 players and a million games, against the same with 1,000 players.
 void measureServer(Report& report);
 

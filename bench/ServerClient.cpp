@@ -122,11 +122,12 @@ void ServerClient::playMatch() {
                              {player, 11, 12},
                              {rival, 13, 14}}) {
         TestPlayer& mover = turn.player;
-        const support::PlayedGame game = newGame();
         timed(mover, [&] { return mover.lobby(); });
         timed(mover, [&] { return mover.startTurn(room, turn.startStage); });
         timed(mover, [&] { return mover.roomInfo(room); });
-        timed(mover, [&] { return mover.sendRound(room, turn.endStage, game); });
+        // A round with words claims more real time than passes here between the start of its turn and its
+        // upload, so the turn is skipped, as the lobby does.
+        timed(mover, [&] { return mover.sendRound(room, turn.endStage, {}); });
     }
     timed(player, [&] { return player.closeRoom(room, true); });
     timed(rival, [&] { return rival.closeRoom(room, true); });
@@ -161,8 +162,9 @@ void ServerClient::arriveAsNewcomer() {
         for (int letters = backend::minLetters; letters <= backend::maxLetters; ++letters) {
             send(player, "get_dictionary", fmt::format(R"({},"letters":{})", english, letters));
         }
+        // A newcomer has had no time to play a game before it signs in elsewhere: the server would refuse
+        // one.
         signIn(player, "login_as_anon", name);
-        playSingleGame();
         signIn(player, "login_by_gp", fmt::format(R"({},"google_play_id":"id-{}")", name, player.id));
         send(player, farewell, fmt::format(R"({},"user_id":{})", name, player.id));
     }

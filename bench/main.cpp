@@ -36,9 +36,10 @@ bool isWithinLimitsInOwnProcess(Section measure) {
 
 int main(int argc, char** argv) {
     const std::map<std::string, Section> sections{
-        {"frames", bench::measureFrames}, {"loading", bench::measureLoading},
-        {"memory", bench::measureMemory}, {"program", bench::measureProgram},
-        {"rest", bench::measureRest},     {"server", bench::measureServer},
+        {"earnings", bench::measureEarnings}, {"frames", bench::measureFrames},
+        {"loading", bench::measureLoading},   {"memory", bench::measureMemory},
+        {"program", bench::measureProgram},   {"rest", bench::measureRest},
+        {"server", bench::measureServer},
     };
 
     std::vector<std::string> chosen;

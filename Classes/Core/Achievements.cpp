@@ -5,6 +5,7 @@
 #include "services/Services.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 using backend::achievements_enum;
@@ -137,6 +138,30 @@ std::vector<achievements_enum> Achievements::fireStations(const std::vector<Stat
         fired.push_back(kind);
     }
     return fired;
+}
+
+void Achievements::confirmClaim(const std::vector<backend::Achievement>& onServer) {
+    for (const achievements_enum kind : std::exchange(claimed, {})) {
+        const auto found = std::ranges::find(onServer, kind, &backend::Achievement::kind);
+        if (found == onServer.end() || found->isAccepted(found->stage)) {
+            takeBack(kind);
+        }
+    }
+}
+
+void Achievements::withdrawClaim() {
+    for (const achievements_enum kind : std::exchange(claimed, {})) {
+        takeBack(kind);
+    }
+}
+
+void Achievements::takeBack(achievements_enum kind) {
+    const Station station = Station::of(kind).value();
+    if (!isAchievementAccept(station)) {
+        logDebug("the server has not raised the station {}", achievementToString(kind));
+        setAchievementAccept(station, true);
+        badgeAmount = std::max(badgeAmount - 1, 0);
+    }
 }
 
 void Achievements::discardAllAchievements() {

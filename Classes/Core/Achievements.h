@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AWS/BackEnd/User.h"
 #include "Wire/Names.h"
 
 #include <array>
@@ -61,6 +62,13 @@ public:
     // Returns their kinds in the order given, for the server.
     std::vector<backend::achievements_enum> fireStations(const std::vector<StationCounter>& counters);
 
+    // A claim that the server's answer shows the outcome of. What it did not raise is not reached after all:
+    // the station goes back to its goal, and fires again when that is reached. Without an answer the whole
+    // claim goes back.
+    void awaitClaim(std::vector<backend::achievements_enum> kinds) { claimed = std::move(kinds); }
+    void confirmClaim(const std::vector<backend::Achievement>& onServer);
+    void withdrawClaim();
+
     // Every stage and the badge go back to 0. Rewards that wait go on waiting.
     void discardAllAchievements();
     // Sets the badge from the stored stations, for a player whose progress the server does not report.
@@ -68,4 +76,9 @@ public:
 
     // The number of waiting rewards that the side menu shows.
     int badgeAmount = 0;
+
+private:
+    void takeBack(backend::achievements_enum kind);
+
+    std::vector<backend::achievements_enum> claimed;
 };

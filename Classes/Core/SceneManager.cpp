@@ -14,6 +14,7 @@
 #include "Match/MultiplayerSettingsScreen.h"
 #include "Play/GameOverScreen.h"
 #include "Play/GameScreen.h"
+#include "Play/Stations.h"
 #include "Progress/AchievementsScreen.h"
 #include "Progress/BonusScreen.h"
 #include "Progress/LeaderboardScreen.h"
@@ -52,6 +53,10 @@ SceneManager& SceneManager::getInstance() {
 }
 
 void SceneManager::_spscificReplaceScene(std::unique_ptr<Scene> scene, Slide from) {
+    // A round that its result screen held back goes whichever way the player leaves.
+    if (running<GameOverScreen>()) {
+        BackEnd::getInstance().releaseUploads();
+    }
     if (scene && !banned) {
         stage().replaceScene(std::move(scene), from ? slideSeconds : 0, from.value_or(Side::Right));
     }
@@ -150,6 +155,9 @@ void SceneManager::showNotice(const std::string& message) {
 }
 
 void SceneManager::onRequestFailed(backend::requests_enum request) {
+    if (request == backend::requests_enum::SendAchievements) {
+        Singleton::getInstance().achievements.withdrawClaim();
+    }
     deliver(&Screen::onRequestFailed, request);
     if (!banned) {
         Singleton::getInstance().onRequestFailed(request);
@@ -176,6 +184,10 @@ void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
     } else if (running<FriendsScreen>()) {
         replaceToMultiplayer();
     }
+}
+
+void SceneManager::onServerAnswersAgain() {
+    deliver(&Screen::onServerAnswersAgain);
 }
 
 void SceneManager::setLoggedGC(bool loggedIn, const std::string&) {
@@ -218,11 +230,21 @@ void SceneManager::onLinkRefused(backend::SocialNetwork network, std::uint64_t i
     deliver(&SettingsScreen::onLinkRefused, network);
 }
 
-void SceneManager::onSendGame(const backend::GameCounters& counters) {
-    deliver(&GameScreen::onSendGame, counters);
+void SceneManager::onSendGame(const backend::Upload& upload, const backend::GameCounters& counters) {
+    const StationClaim claim = claimStations(gameStations(upload.measured, counters));
+    deliver(&GameScreen::onSendGame, upload.key, claim);
+    deliver(&GameOverScreen::onSendGame, upload.key);
+}
+
+void SceneManager::onSendRound(const backend::Upload& upload, const backend::RoundResult& result) {
+    const StationClaim claim = claimStations(roundStations(result));
+    deliver(&GameOverScreen::onSendRound, upload.key, result, claim);
 }
 
 void SceneManager::onSendAchievements() {
+    if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
+        Singleton::getInstance().achievements.confirmClaim(user->achievements);
+    }
     deliver(&GameScreen::onSendAchievements);
     deliver(&GameOverScreen::onSendAchievements);
 }
@@ -282,7 +304,6 @@ void SceneManager::onStartMultiplayerGame(const backend::TurnResult& turn) {
 }
 
 void SceneManager::onSendMultiplayerGame(const backend::RoundResult& result) {
-    deliver(&GameOverScreen::onSendMultiplayerGame, result);
     deliver(&MultiplayerScreen::onSkipMultiplayerGame, result.turn);
 }
 

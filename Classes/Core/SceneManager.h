@@ -13,7 +13,8 @@ using MoveDirection = engine::Side;
 
 // Changes screens, and hands the server's results and errors to the one that is running. There is no history:
 // every move names its target and builds it afresh. A result that the running screen has no use for is
-// dropped, and so is any that arrives while the screen is changing.
+// dropped, and so is any that arrives while the screen is changing; only the stations of an acknowledged
+// upload are claimed in any case.
 class SceneManager : public backend::ResultListener {
 public:
     // With a direction the new screen slides in; without one it is there at the next frame.
@@ -57,6 +58,7 @@ public:
     void showBan() override;
     void showAWSError() override;
     void alertHandlerInGameOver(backend::ErrorCode code) override;
+    void onServerAnswersAgain() override;
 
     void setLoggedGC(bool loggedIn, const std::string& message) override;
     void loadDictionaries() override;
@@ -64,7 +66,9 @@ public:
     void dictionaryLoaded(bool ok, const std::string& message) override;
     void updateLogoutButton() override;
     void onLinkRefused(backend::SocialNetwork network, std::uint64_t id) override;
-    void onSendGame(const backend::GameCounters& counters) override;
+    // The stations that the upload reached are claimed here, whatever screen is showing.
+    void onSendGame(const backend::Upload& upload, const backend::GameCounters& counters) override;
+    void onSendRound(const backend::Upload& upload, const backend::RoundResult& result) override;
     void onSendAchievements() override;
     void onApproveAchievement(int stones) override;
     void onSendBonuses() override;

@@ -142,6 +142,7 @@ public:
     // The host's other services.
     // Whether the device has a network.
     bool connected() const;
+    bool hasNetwork() const override { return connected(); }
     // Whether it has one and the server has been reached.
     bool isOnline() const;
     std::string getApplicationVersion() const;
@@ -166,7 +167,8 @@ public:
     void closeApplication();
 
 private:
-    void setBalances(const backend::Balances& value) override { balances = value; }
+    // Keeps what a game under way has used or won, which no upload carries yet.
+    void setBalances(const backend::Balances& value) override;
     void keepBalances(const backend::Balances& value) override;
     backend::Balances getKeptBalances() const;
     void setMergedAccountsNick(const std::string& nick) override { mergedAccountsNick = nick; }

@@ -19,6 +19,7 @@ public:
     void onRequestFailed(backend::requests_enum) override { lookUp.fail(); }
 
 private:
+    void refill() override { askForFriends(); }
     void initButtonsAndLabels();
     void initFriends();
     void initFriendList(const std::vector<UserInfo>& friendsToShow);

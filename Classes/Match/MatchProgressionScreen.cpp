@@ -43,6 +43,13 @@ void MatchProgressionScreen::onEntered() {
     }
 }
 
+void MatchProgressionScreen::refill() {
+    // What the match has paid.
+    if (currentStage().isDecided()) {
+        askForBalances(*this);
+    }
+}
+
 void MatchProgressionScreen::initButtonsAndLabels() {
     addTitleBar(*this, text("mpsTitle"));
     if (!currentStage().isDecided()) {

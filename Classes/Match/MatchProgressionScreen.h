@@ -13,6 +13,7 @@ public:
     void onEntered() override;
 
 private:
+    void refill() override;
     void initButtonsAndLabels();
     void initOppLabel();
     void initBottomButtons();

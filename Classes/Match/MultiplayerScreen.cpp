@@ -86,17 +86,30 @@ void MultiplayerScreen::lockButtons(bool lock) {
 }
 
 void MultiplayerScreen::updateRooms() {
-    whenServerIsFree([] {
+    roomsAsked = true;
+    whenServerIsFree([this] {
+        if (BackEnd::getInstance().getMultiplayerGames()) {
+            return;
+        }
+        roomsAsked = false;
         SceneManager& scenes = SceneManager::getInstance();
         // While the sign-in is under way a refusal means nothing: its end asks again.
-        if (!BackEnd::getInstance().getMultiplayerGames() && scenes.hasSignInEnded()) {
+        if (scenes.hasSignInEnded()) {
             scenes.showAWSError();
         }
     });
 }
 
+void MultiplayerScreen::refill() {
+    // The end of a sign-in may have asked already.
+    if (!roomsAsked) {
+        updateRooms();
+    }
+}
+
 void MultiplayerScreen::onGetRooms(const std::vector<RoomInfo>& newInvites,
                                    const std::vector<RoomInfo>& newGames) {
+    roomsAsked = false;
     invites = withOpponents(newInvites);
     games = withOpponents(newGames);
     rowAction.end();
@@ -172,6 +185,7 @@ void MultiplayerScreen::onCloseRoom(bool finished, const backend::Balances& bala
 }
 
 void MultiplayerScreen::onRequestFailed(backend::requests_enum) {
+    roomsAsked = false;
     search.fail();
     rowAction.fail();
 }

@@ -28,6 +28,7 @@ public:
     void onRequestFailed(backend::requests_enum request) override;
 
 private:
+    void refill() override;
     bool ignoresSwipes() const override { return rowAction.isPending(); }
     void initButtonsAndLabels();
     void initChallengesList();
@@ -46,6 +47,7 @@ private:
 
     std::vector<backend::RoomInfo> invites;
     std::vector<backend::RoomInfo> games;
+    bool roomsAsked = false; // And not answered yet.
     Errand rowAction{*this, [this] { onRowActionFailed(); }};
     int pendingRoomId = -1; // Of the last row action.
     Errand search{*this};

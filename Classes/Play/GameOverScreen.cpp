@@ -29,7 +29,6 @@ std::unique_ptr<GameOverScreen> GameOverScreen::createScene(GameSummary summary)
 GameOverScreen::GameOverScreen(GameSummary summary) : summary(std::move(summary)) {
     decodeAhead({"ch_win.png"});
     addBackdrop(*this);
-    scoring();
     initButtonsAndLabels();
     Singleton::getInstance().logEvent("Enter the GameOverScreen");
     Singleton::getInstance().logStartAction(timedAction);
@@ -38,13 +37,6 @@ GameOverScreen::GameOverScreen(GameSummary summary) : summary(std::move(summary)
 void GameOverScreen::addBackdrop(Node& parent) {
     addBackground(parent, "background_cherry.png");
     addPicture(parent, "downvoteHand.png", window(0.5f, 0.5f));
-}
-
-void GameOverScreen::scoring() {
-    Singleton& game = Singleton::getInstance();
-    if (!game.match.multiplayer && backend::isWordLength(game.currentDictionary)) {
-        game.balances.stones += stonesFor(summary.score);
-    }
 }
 
 void GameOverScreen::initButtonsAndLabels() {
@@ -92,6 +84,11 @@ void GameOverScreen::initSingleGameFooter() {
         ->setMaxWidth(0.075f * windowWidth());
     addPicture(*this, "stones.png", window(0.2f, 0.33f));
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
+    if (!summary.paid) {
+        Label* note = addLabel(*this, text("gosPaidOnceOnline"), italic(40), window(0.5f, 0.255f));
+        note->setMaxWidth(0.9f * windowWidth());
+        unpaidNote = note;
+    }
     addButton(*this, "btn_return.png", window(0.35f, 0.18f), [this] { startNewGame(); });
     addButton(*this, "btn_quit.png", window(0.65f, 0.18f), [this] { goHome(); });
 }

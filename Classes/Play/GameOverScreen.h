@@ -2,15 +2,18 @@
 
 #include "AWS/BackEnd/Results.h"
 #include "Play/GameSummary.h"
+#include "Play/Stations.h"
 #include "Widgets/Screen.h"
 
 namespace engine {
 class Button;
-}
+class Label;
+} // namespace engine
 
 // Follows every game with its result: the word that was lost, the score, the words found and their
-// definitions. After a single game it pays the stones and offers another. After a round of a match it uploads
-// the round, and leads on once the server has it.
+// definitions. After a single game it shows the stones earned, or that they come once the server has the
+// game, and offers another. After a round of a match it lets the round's upload go once it has the room, and
+// leads on once the server has it.
 class GameOverScreen : public Screen {
 public:
     static std::unique_ptr<GameOverScreen> createScene(GameSummary summary);
@@ -21,7 +24,9 @@ public:
 
     void onEntered() override;
     void onGetRoomInfo(const backend::RoomDetails& room);
-    void onSendMultiplayerGame(const backend::RoundResult& result);
+    void onSendGame(const std::string& uploadKey);
+    void onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
+                     const StationClaim& claim);
     void onSendAchievements();
     void onSendBonuses();
     void showWordDefinition(const std::string& definition);
@@ -29,7 +34,6 @@ public:
 
 private:
     // The layout and the ways out, in GameOverScreen.cpp.
-    void scoring();
     void initButtonsAndLabels();
     void initLostWord();
     void initSingleGameFooter();
@@ -41,7 +45,9 @@ private:
     void btnContinuePressed();
 
     // What it asks of the server, in GameOverScreenRequests.cpp.
+    engine::Label* addStationNews();
     void setAchievements(const backend::RoundResult& result);
+    void releaseRound();
     void awaitUpload(backend::requests_enum request, bool sent);
     void endUpload();
     void btnLoosedWordDefinitionPressed();
@@ -51,6 +57,7 @@ private:
 
     GameSummary summary;
     engine::Button* continueButton = nullptr; // In a match only.
+    engine::Handle<engine::Node> unpaidNote;  // After a single game that the server does not have yet.
     backend::requests_enum awaitedUpload = backend::requests_enum::None;
     std::optional<backend::RoundResult> round; // The server's answer to the upload.
 

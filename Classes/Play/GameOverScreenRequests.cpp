@@ -1,4 +1,5 @@
-// What the result screen asks of the server: the upload of a round, the stations, and definitions.
+// What the result screen asks of the server: the room before the round's upload, the stations, and
+// definitions.
 
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/LanguageManager.h"
@@ -8,7 +9,6 @@
 #include "Widgets/DefinitionPopup.h"
 
 using namespace engine;
-using backend::achievements_enum;
 using backend::BackEnd;
 using backend::requests_enum;
 
@@ -17,8 +17,11 @@ void GameOverScreen::onEntered() {
     game.playSound(SoundTypes::GameOver);
     if (game.match.multiplayer) {
         whenServerIsFree([this] {
-            const int roomId = Singleton::getInstance().match.roomId;
-            awaitUpload(requests_enum::GetRoomInfo, BackEnd::getInstance().getRoomInfo(roomId));
+            if (BackEnd::getInstance().getRoomInfo(Singleton::getInstance().match.roomId)) {
+                awaitedUpload = requests_enum::GetRoomInfo;
+            } else {
+                releaseRound();
+            }
         });
     } else if (summary.reported && game.isOnline()) {
         // After a failed upload this would fail too, and the error would take the result off the screen.
@@ -27,41 +30,50 @@ void GameOverScreen::onEntered() {
 }
 
 void GameOverScreen::onGetRoomInfo(const backend::RoomDetails& room) {
-    if (awaitedUpload != requests_enum::GetRoomInfo) {
-        return;
+    if (awaitedUpload == requests_enum::GetRoomInfo) {
+        Singleton::getInstance().match.takeRoom(room);
+        releaseRound();
     }
-    MatchState& match = Singleton::getInstance().match;
-    match.takeRoom(room);
-    const int nextStage = match.stage().getNextStage();
-    const backend::PlayedGame played{static_cast<int>(summary.duration), summary.score, summary.aidChange};
-    awaitUpload(requests_enum::SendMultiplayerGame,
-                BackEnd::getInstance().sendMultiplayerGame(room.roomId, nextStage, match.seed, played));
 }
 
-void GameOverScreen::onSendMultiplayerGame(const backend::RoundResult& result) {
-    if (awaitedUpload != requests_enum::SendMultiplayerGame) {
+// The round is in the outbox since the end of the game. It goes with the stage that its turn leads to.
+void GameOverScreen::releaseRound() {
+    BackEnd& backEnd = BackEnd::getInstance();
+    backEnd.releaseRound(summary.uploadKey, Singleton::getInstance().match.stage().getNextStage());
+    awaitUpload(requests_enum::SendMultiplayerGame,
+                !summary.uploadKey.empty() && backEnd.getUploadInFlight() == summary.uploadKey);
+}
+
+void GameOverScreen::onSendGame(const std::string& uploadKey) {
+    if (uploadKey == summary.uploadKey) {
+        summary.paid = true;
+        unpaidNote.remove();
+    }
+}
+
+void GameOverScreen::onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
+                                 const StationClaim& claim) {
+    if (awaitedUpload != requests_enum::SendMultiplayerGame || uploadKey != summary.uploadKey) {
         return;
     }
     round = result;
     Singleton::getInstance().match.seed = result.turn.seed;
     Singleton::getInstance().match.challengeState = result.turn.stage;
-    setAchievements(result);
+    if (claim.fired) {
+        addStationNews()->runAction(fadeIn(0.1f));
+    }
+    awaitUpload(requests_enum::SendAchievements, claim.sent);
 }
 
-void GameOverScreen::setAchievements(const backend::RoundResult& result) {
+Label* GameOverScreen::addStationNews() {
     Label* news =
         addLabel(*this, text("gosAchievement"), {Font::BlackItalic, 65, palette::aqua}, window(0.5f, 0.96f));
     news->setOpacity(0);
-    const std::vector<StationCounter> values{
-        {achievements_enum::UnlockAllLevels, 1}, // Every word length is open from the start.
-        {achievements_enum::GuessWordX, result.counters.maxGuessedWord},
-        {achievements_enum::GuessDict, result.counters.guessedPercent},
-        {achievements_enum::GuessXAnagrams, result.counters.maxGuessedAnagram},
-        {achievements_enum::WinXMp, result.multiplayerWins},
-        {achievements_enum::ChallengeFriendX, result.friendGamesCount},
-        {achievements_enum::Rechallenge, result.rechallengeCount},
-    };
-    awaitUpload(requests_enum::SendAchievements, reportStations(values, *news));
+    return news;
+}
+
+void GameOverScreen::setAchievements(const backend::RoundResult& result) {
+    awaitUpload(requests_enum::SendAchievements, reportStations(roundStations(result), *addStationNews()));
 }
 
 void GameOverScreen::onSendAchievements() {
@@ -85,7 +97,9 @@ void GameOverScreen::endUpload() {
 }
 
 void GameOverScreen::onRequestFailed(requests_enum request) {
-    if (request == awaitedUpload) {
+    if (request == awaitedUpload && request == requests_enum::GetRoomInfo) {
+        releaseRound();
+    } else if (request == awaitedUpload) {
         endUpload();
     } else if (request == awaitedDefinition) {
         awaitDefinition(request, false);

@@ -7,11 +7,13 @@
 #include "Play/MascotFlight.h"
 #include "Play/Stopwatch.h"
 #include "Play/SwipeTrail.h"
+#include "Wire/PlayTimes.h"
 #include "services/Log.h"
 
 #include <fmt/format.h>
 
 using namespace engine;
+namespace playTimes = backend::playTimes;
 
 namespace {
 
@@ -38,7 +40,7 @@ GameScreen::GameScreen(std::shared_ptr<backend::D7Dictionary> words)
     initButtonsAndLabels();
     initTouchListeners();
     prefetchPictures();
-    runAction(sequence(delay(0.6f), call([this] { board->layOut(row.getLetters()); }),
+    runAction(sequence(delay(playTimes::beforeFirstWord), call([this] { board->layOut(row.getLetters()); }),
                        delay(LetterBoard::letterStep * letters), call([this] { finalCountdown(); })));
     game.logEvent(game.match.multiplayer ? fmt::format("Enter the Multiplayer Game on {} letters", letters)
                                          : fmt::format("Enter the GameScreen_{} letters", letters));
@@ -104,7 +106,7 @@ void GameScreen::finalCountdown() {
         const bool stays = count + 1 == pictures.size();
         hand->runAction(stays ? appear : sequence(appear, delay(0.5f), fadeOut(0.1f), removeSelf()));
     }
-    after(1.9f, [this] {
+    after(playTimes::countIn, [this] {
         initStopwatch();
         resumePlay();
     });

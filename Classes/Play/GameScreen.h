@@ -6,6 +6,7 @@
 #include "Play/GameSummary.h"
 #include "Play/LetterRow.h"
 #include "Play/Scoring.h"
+#include "Play/Stations.h"
 #include "Widgets/Screen.h"
 #include "graphics/SpriteFrame.h"
 
@@ -39,8 +40,11 @@ public:
 
     State getState() const { return state; }
     int getScore() const { return scoring.getScore(); }
+    // The aids won less those used, so far.
+    const backend::Balances& getAidChange() const { return summary.aidChange; }
 
-    void onSendGame(const backend::GameCounters& counters);
+    // The server has this screen's game, or another from the outbox, and its stations are being claimed.
+    void onSendGame(const std::string& uploadKey, const StationClaim& claim);
     void onSendAchievements();
     void onRequestFailed(backend::requests_enum request) override;
 
@@ -88,8 +92,11 @@ private:
 
     // The end, in GameScreenEnd.cpp.
     void gameOver();
-    void sendGame();
-    void setAchievements(const backend::GameCounters& counters);
+    backend::MeasuredPlay measure() const;
+    void sendGame(const backend::MeasuredPlay& measured);
+    void sendRound();
+    void setAchievements(const backend::MeasuredPlay& measured);
+    void showStationNews(bool fired);
     void awaitReply(backend::requests_enum request, bool sent);
     void gameOverAnimation();
     void replaceToGameOver();

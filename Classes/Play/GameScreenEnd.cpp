@@ -1,4 +1,4 @@
-// The end of a game on the play screen: the upload, the stations and the curtain.
+// The end of a game on the play screen: the hand-over to the outbox, the stations and the curtain.
 
 #include "AWS/BackEnd/BackEnd.h"
 #include "Core/LanguageManager.h"
@@ -6,14 +6,14 @@
 #include "Core/Singleton.h"
 #include "Play/GameOverScreen.h"
 #include "Play/GameScreen.h"
-#include "Play/Stations.h"
 #include "Play/Stopwatch.h"
 #include "Widgets/Layout.h"
+#include "Wire/PlayTimes.h"
 
 #include <cmath>
 
 using namespace engine;
-using backend::achievements_enum;
+namespace playTimes = backend::playTimes;
 using backend::requests_enum;
 
 namespace {
@@ -31,44 +31,58 @@ void GameScreen::gameOver() {
     game.stopMusic();
     stopAllActions();
     dictionary->addLosing();
-    if (!game.isOnline()) {
-        gameOverAnimation();
-    } else if (game.match.multiplayer) {
-        // The round itself, with the counters that it brings, is the result screen's.
-        setAchievements({});
+    const backend::MeasuredPlay measured = measure();
+    game.wordTimes.discardGuessedWordsIn45Seconds();
+    if (!game.match.multiplayer) {
+        // Offline too: the outbox keeps the game until the server has it.
+        sendGame(measured);
+    } else if (game.isOnline()) {
+        // The round itself, with the counters that it brings, is uploaded once the result screen has the
+        // room.
+        setAchievements(measured);
     } else {
-        sendGame();
+        gameOverAnimation();
     }
 }
 
-void GameScreen::sendGame() {
+backend::MeasuredPlay GameScreen::measure() const {
+    return {.seconds = static_cast<int>(stopwatch->getGameDuration()),
+            .wordsIn45 = Singleton::getInstance().wordTimes.getGuessedWordsIn45Seconds(),
+            .wordsFound = static_cast<int>(summary.guessedWords.size())};
+}
+
+void GameScreen::sendGame(const backend::MeasuredPlay& measured) {
     backend::PlayedGame played{static_cast<int>(std::lround(stopwatch->getGameDuration())), getScore(),
                                summary.aidChange};
     played.change.stones = stonesFor(getScore());
-    awaitReply(requests_enum::SendGame, backend::BackEnd::getInstance().sendGame(played));
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    const bool sent = backEnd.sendGame(played, measured);
+    summary.uploadKey = backEnd.getNewestUpload();
+    awaitReply(requests_enum::SendGame, sent);
 }
 
-void GameScreen::onSendGame(const backend::GameCounters& counters) {
-    if (awaitedReply == requests_enum::SendGame) {
-        setAchievements(counters);
+void GameScreen::onSendGame(const std::string& uploadKey, const StationClaim& claim) {
+    if (awaitedReply != requests_enum::SendGame || uploadKey != summary.uploadKey) {
+        return;
     }
+    summary.paid = true;
+    showStationNews(claim.fired);
+    awaitReply(requests_enum::SendAchievements, claim.sent);
 }
 
-void GameScreen::setAchievements(const backend::GameCounters& counters) {
-    Singleton& game = Singleton::getInstance();
-    Label* news = addLabel(*this, text("gsGotAchievement"), {Font::BlackItalic, 100, palette::aqua},
-                           window(0.5f, 0.76f));
-    news->setOpacity(0);
-    const std::vector<StationCounter> values{
-        {achievements_enum::GameTimeX, static_cast<int>(stopwatch->getGameDuration())},
-        {achievements_enum::GuessXIn45, game.wordTimes.getGuessedWordsIn45Seconds()},
-        {achievements_enum::GuessWordX, counters.maxGuessedWord},
-        {achievements_enum::GuessDict, counters.guessedPercent},
-        {achievements_enum::GuessXWordInGame, static_cast<int>(summary.guessedWords.size())},
-        {achievements_enum::GuessXAnagrams, counters.maxGuessedAnagram},
-    };
-    game.wordTimes.discardGuessedWordsIn45Seconds();
-    awaitReply(requests_enum::SendAchievements, reportStations(values, *news));
+void GameScreen::setAchievements(const backend::MeasuredPlay& measured) {
+    const StationClaim claim = claimStations(gameStations(measured, {}), false);
+    showStationNews(claim.fired);
+    awaitReply(requests_enum::SendAchievements, claim.sent);
+}
+
+void GameScreen::showStationNews(bool fired) {
+    if (fired) {
+        Label* news = addLabel(*this, text("gsGotAchievement"), {Font::BlackItalic, 100, palette::aqua},
+                               window(0.5f, 0.76f));
+        news->setOpacity(0);
+        news->runAction(fadeIn(0.1f));
+    }
 }
 
 void GameScreen::onSendAchievements() {
@@ -91,7 +105,7 @@ void GameScreen::awaitReply(requests_enum request, bool sent) {
     }
     awaitedReply = request;
     // The server client goes on resending long after it has shown the error. The player need not sit that
-    // out.
+    // out: the outbox still has the game.
     schedule(errorSchedule, [this](float) {
         if (isAWSErrorPanelShowed()) {
             gameOverAnimation();
@@ -107,7 +121,7 @@ void GameScreen::gameOverAnimation() {
     GameOverScreen::addBackdrop(*curtain);
     curtain->setPosition(window(0, -1));
     curtain->runAction(easeBounceOut(moveBy(1.5f, window(0, 1))));
-    after(1.7f, [this] { replaceToGameOver(); });
+    after(playTimes::curtain, [this] { replaceToGameOver(); });
 }
 
 void GameScreen::replaceToGameOver() {
@@ -116,5 +130,17 @@ void GameScreen::replaceToGameOver() {
     summary.score = getScore();
     summary.aidsInGame = scoring.getAidsInGame();
     summary.duration = stopwatch->getGameDuration();
+    if (Singleton::getInstance().match.multiplayer) {
+        sendRound();
+    }
     SceneManager::getInstance()._spscificReplaceScene(GameOverScreen::createScene(summary));
+}
+
+void GameScreen::sendRound() {
+    // Its clock runs until now. The result screen lets it go once it has asked for the room.
+    const MatchState& match = Singleton::getInstance().match;
+    const backend::PlayedGame played{static_cast<int>(summary.duration), summary.score, summary.aidChange};
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    backEnd.sendMultiplayerGame(match.roomId, match.stage().getNextStage(), match.seed, played, true);
+    summary.uploadKey = backEnd.getNewestUpload();
 }

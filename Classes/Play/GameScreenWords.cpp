@@ -7,10 +7,12 @@
 #include "Play/LetterBoard.h"
 #include "Play/MascotFlight.h"
 #include "Play/Stopwatch.h"
+#include "Wire/PlayTimes.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
 using namespace engine;
+namespace playTimes = backend::playTimes;
 
 namespace {
 
@@ -43,7 +45,7 @@ void GameScreen::initWord() {
 
 void GameScreen::initLetters() {
     board->layOut(row.getLetters());
-    after(LetterBoard::letterStep * row.getSize() + 0.6f, [this] { resumePlay(); });
+    after(LetterBoard::letterStep * row.getSize() + playTimes::afterPopIn, [this] { resumePlay(); });
 }
 
 void GameScreen::resumePlay() {
@@ -72,9 +74,9 @@ void GameScreen::acceptWord(const backend::Word& word) {
     summary.guessedWords.push_back({word, seconds});
     Singleton::getInstance().wordTimes.addGuessedWordsTime(seconds);
     setScore();
-    runAction(sequence(delay(0.01f), call([this] { stopwatch->stopTimer(); }), //
-                       delay(0.5f), call([this] { board->takeAwayWord(); }),   //
-                       delay(0.7f), call([this] { startNewWord(); })));
+    runAction(sequence(delay(playTimes::foundWordClockRuns), call([this] { stopwatch->stopTimer(); }),
+                       delay(playTimes::foundWordStays), call([this] { board->takeAwayWord(); }),
+                       delay(playTimes::foundWordFlies), call([this] { startNewWord(); })));
 }
 
 void GameScreen::setScore() {
@@ -103,7 +105,7 @@ void GameScreen::setScore() {
 
 void GameScreen::startNewWord() {
     board->shrinkAll();
-    after(0.24f, [this] {
+    after(playTimes::lettersShrink, [this] {
         initWord();
         initLetters();
     });

@@ -3,6 +3,7 @@
 #include "AWS/BackEnd/User.h"
 #include "AWS/BackEnd/Word.h"
 
+#include <string>
 #include <vector>
 
 struct GuessedWord {
@@ -20,4 +21,6 @@ struct GameSummary {
     float duration = 0;
     backend::Balances aidChange; // Won less used.
     bool reported = false;       // The server has answered everything that the play screen had to tell it.
+    std::string uploadKey;       // Of the game or round in the outbox.
+    bool paid = false;           // The server has acknowledged the game.
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wire/PlayTimes.h"
 #include "scene/Label.h"
 #include "scene/Scene.h"
 
@@ -8,9 +9,9 @@
 class LetterBoard : public engine::Layer {
 public:
     // Between the letters of a staggered animation, in seconds.
-    static constexpr float letterStep = 0.12f;
+    static constexpr float letterStep = backend::playTimes::letterStep;
     // A letter changes its place half-way through its hop, while it is invisible.
-    static constexpr float hopSeconds = 2 * letterStep;
+    static constexpr float hopSeconds = backend::playTimes::hopSeconds;
 
     // Replaces what it showed. The letters pop in one by one, on random spots.
     void layOut(const std::vector<std::string>& texts);

@@ -75,6 +75,16 @@ AchievementsScreen::AchievementsScreen() {
 }
 
 void AchievementsScreen::onEntered() {
+    askForProgress();
+}
+
+void AchievementsScreen::refill() {
+    if (!gameProgress) {
+        askForProgress();
+    }
+}
+
+void AchievementsScreen::askForProgress() {
     if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
         whenServerIsFree([userId = user->userId] {
             BackEnd::getInstance().getUserGameProgress(userId, Singleton::getInstance().getLanguagesPrefix());

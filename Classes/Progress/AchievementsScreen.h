@@ -24,6 +24,8 @@ public:
     void lockButtons(bool lock) override;
 
 private:
+    void refill() override;
+    void askForProgress();
     void initButtonsAndLabels();
     engine::Button* addTab(const char* picture, const char* titleKey, float left,
                            engine::Button::Callback onTap);

@@ -39,6 +39,18 @@ void LeaderboardScreen::onEntered() {
     pressedWeekLeaderboard();
 }
 
+void LeaderboardScreen::refill() {
+    // A page that shows stays until the player turns it.
+    if (!shownPage && !wantedPage) {
+        selectTab(true);
+        requestPage({.weekMode = true});
+    }
+    // The figures of an open panel that were asked for and never came.
+    if (statisticLayer && layerAwaitingFigures.get() == statisticLayer.get()) {
+        askForStatistics();
+    }
+}
+
 void LeaderboardScreen::initButtonsAndLabels() {
     headerLayer = addLayer(*this, headerZ);
     menu = headerLayer->add<Menu>();
@@ -172,7 +184,12 @@ void LeaderboardScreen::pressedUserStatistic(int userId) {
     logDebug("pressedUserStatistic for the userId = {}", userId);
     lockButtons(true);
     statisticLayer = addAt<PlayerPanel>(panelZ, [this] { closeStatisticPanel(); });
-    whenServerIsFree([this, userId, layer = statisticLayer] {
+    statisticUserId = userId;
+    askForStatistics();
+}
+
+void LeaderboardScreen::askForStatistics() {
+    whenServerIsFree([this, userId = statisticUserId, layer = statisticLayer] {
         layerAwaitingFigures = layer;
         if (layer &&
             !BackEnd::getInstance().getUserStatistic(userId, Singleton::getInstance().getLanguagesPrefix())) {

@@ -20,6 +20,8 @@ public:
     void onRequestFailed(backend::requests_enum request) override;
 
 private:
+    void refill() override;
+
     struct Page {
         bool weekMode = true;
         int offset = 0;
@@ -50,6 +52,8 @@ private:
     void giveUpPage();
 
     void pressedUserStatistic(int userId);
+    // For the player of the open panel.
+    void askForStatistics();
     void closeStatisticPanel();
 
     engine::Layer* headerLayer = nullptr;
@@ -61,6 +65,7 @@ private:
     engine::Handle<RankingList> pageList;
     engine::Handle<PlayerPanel> statisticLayer;
     engine::Handle<PlayerPanel> layerAwaitingFigures; // The one that the server is answering, unless closed.
+    int statisticUserId = 0;                          // Of the open panel.
 
     std::optional<Page> shownPage;
     std::optional<Page> wantedPage; // The player's latest choice, until it is shown or has failed.

@@ -10,6 +10,7 @@
 #include "services/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace engine;
 
@@ -22,6 +23,7 @@ constexpr auto sendingSchedule = "sending";
 } // namespace
 
 void Screen::showAWSError(const std::string& message, bool withButtons) {
+    missedServer = true;
     if (errorPopup) {
         return;
     }
@@ -71,6 +73,13 @@ Rect Screen::getErrorPopupRect() {
 void Screen::dismissAWSError() {
     if (!errorPopupIsNotice) {
         errorPopup.remove();
+    }
+}
+
+void Screen::onServerAnswersAgain() {
+    dismissAWSError();
+    if (std::exchange(missedServer, false)) {
+        refill();
     }
 }
 

@@ -32,6 +32,9 @@ public:
 
     // A request that was sent, maybe by the previous screen, has ended without its result.
     virtual void onRequestFailed(backend::requests_enum) {}
+    // The server answers again after it could not be reached. The popup that said so is out of date, and a
+    // screen that has met an error since it opened asks again for what it shows.
+    void onServerAnswersAgain();
     // A downloaded list serves for this run only. Unless a popup is open, the player is told so.
     virtual void onDictionaryNotSaved();
 
@@ -45,6 +48,9 @@ protected:
 
     // Shows the server-error popup, and returns false, when the server is out of reach.
     static bool requireOnline();
+    // Asks the server once more for what the screen shows from it, with the request that the screen made on
+    // its way in. Only what is missing or may have changed need be asked for.
+    virtual void refill() {}
     // Starts decoding pictures that will show at short notice, such as a popup's, and keeps them while the
     // screen lasts. A picture shown for the first time is otherwise left out until it is decoded.
     void decodeAhead(const std::vector<std::string>& pictures);
@@ -56,6 +62,8 @@ private:
     AfterError afterError;
     engine::Handle<engine::Node> errorPopup;
     bool errorPopupIsNotice = false;
+    // An error has been shown since the screen last asked for what it shows.
+    bool missedServer = false;
     WaitingRequests waitingRequests;
     std::vector<engine::SpriteFrame> decoded;
 };

@@ -29,6 +29,12 @@ bool needsConnection() {
     return !backEnd.isConnected() && !backEnd.isBusy();
 }
 
+// A signed-in player's request was given up, and nothing may ask the server again until the player does.
+bool missesServer() {
+    const BackEnd& backEnd = BackEnd::getInstance();
+    return backEnd.hasLostServer() && backEnd.isLogin() && !backEnd.isBusy();
+}
+
 } // namespace
 
 void ServerWatch::connect(const std::string& id) {
@@ -53,7 +59,7 @@ void ServerWatch::look(std::uint64_t turn) {
     if (turn != turns || waitingForAnswer) {
         return;
     }
-    if (!needsConnection()) {
+    if (!needsConnection() && !missesServer()) {
         pause = shortestPause;
         lookLater();
         return;
@@ -70,6 +76,9 @@ void ServerWatch::onAnswer(const HttpResponse& response) {
     } else if (needsConnection()) {
         logDebug("drubo7: the server answers again");
         cppConnect(deviceId);
+        pause = std::min(2 * pause, longestPause);
+    } else if (missesServer()) {
+        BackEnd::getInstance().onServerAnswers();
         pause = std::min(2 * pause, longestPause);
     }
     lookLater();

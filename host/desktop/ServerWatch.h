@@ -10,8 +10,9 @@ namespace desktop {
 
 // Does for the desktop what a phone's host does when the network comes back: it asks the game to sign in
 // again. While the game has no connection to its server, it looks now and then whether the server answers,
-// and at once when the window comes back to the front. A look is one plain request: any answer to it tells
-// that the server is there.
+// and at once when the window comes back to the front. It looks too while the game has given up a request
+// for want of an answer, and then tells the game that the server answers, so that nothing waits for the
+// player to ask again. A look is one plain request: any answer to it tells that the server is there.
 class ServerWatch {
 public:
     // Takes over after the host's first sign-in, with the same device id.

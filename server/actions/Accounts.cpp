@@ -6,6 +6,7 @@
 #include "storage/Links.h"
 #include "storage/Ranking.h"
 #include "storage/Sessions.h"
+#include "storage/Uploads.h"
 
 #include <utf8.h>
 
@@ -120,6 +121,7 @@ Json migrateUser(Call& call) {
     Rooms(call.database).merge(former, call.playerId);
     Achievements(call.database).merge(former, call.playerId);
     Links(call.database).merge(former, call.playerId);
+    Uploads(call.database).merge(former, call.playerId);
     call.players().remove(former);
     return accountReply(call, false);
 }

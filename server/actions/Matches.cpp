@@ -7,6 +7,9 @@
 namespace server::actions {
 namespace {
 
+// The server's clock counts whole seconds, so a turn may have lasted almost one more than it tells.
+constexpr std::time_t clockStep = 1;
+
 // Another pair's room is refused like one that does not exist.
 Room ownRoom(const Call& call) {
     const std::optional<Room> room =
@@ -44,6 +47,34 @@ Json lobbyRow(const Call& call, const Room& room, Offer offer) {
         .set("skip", offer == Offer::Skip)
         .set("finish", offer == Offer::Finish)
         .set("close", offer != Offer::Skip && offer != Offer::Finish);
+}
+
+// Records the round and moves the room on, if the round is the one that the caller's turn is playing. A
+// replay that the opponent overtook is rejected, and its cost is given back.
+Uploads::Kept uploadRound(const Call& call, Room& room, Side side) {
+    Game game = readGame(call);
+    game.isRound = true;
+    require(game.language == room.language && game.letters == room.letters, ErrorCode::WrongParams,
+            "the room has another word list");
+    // A skipped turn comes without a seed.
+    const bool isThisRound =
+        !call.params.has("seed") || call.params["seed"].wideInteger() == room.match.seed();
+    Uploads::Kept kept{.rejected = !room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) ||
+                                   !isThisRound};
+    if (kept.rejected) {
+        refundOvertakenReplay(call, room.id);
+    } else {
+        // The server's clock may have gone back since, and then the turn has lasted at least until now.
+        const std::time_t turnSeconds =
+            std::max<std::time_t>(0, call.now - Rooms(call.database).turnStartedAt(room.id)) + clockStep;
+        require(game.leastRealTimeOfItsOwn() <= turnSeconds * 1000, ErrorCode::WrongParams,
+                "the round claims more time than its turn has had");
+        spendRealTime(call, game);
+        kept.gameId = recordGame(call, game);
+        Referee(call.database, room).upload(game.score);
+    }
+    keepUpload(call, kept);
+    return kept;
 }
 
 } // namespace
@@ -95,26 +126,20 @@ Json startMultiplayerGame(Call& call) {
     Room room = ownRoom(call);
     const Side side = room.sideOf(call.playerId);
     const bool isStarted = Referee(call.database, room).start(side, call.params["go_to_stage"].integer());
+    if (isStarted) {
+        Rooms(call.database).markTurnStarted(room.id, call.now);
+    }
     return describe(room, side).set("rejected", !isStarted);
 }
 
 Json sendMultiplayerGame(Call& call) {
     Room room = ownRoom(call);
     const Side side = room.sideOf(call.playerId);
-    Game game = readGame(call);
-    game.isRound = true;
-    require(game.language == room.language && game.letters == room.letters, ErrorCode::WrongParams,
-            "the room has another word list");
-    // A skipped turn comes without a seed.
-    const bool isThisRound =
-        !call.params.has("seed") || call.params["seed"].wideInteger() == room.match.seed();
-    const bool isAccepted =
-        room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) && isThisRound;
-    std::int64_t gameId = 0;
-    if (isAccepted) {
-        gameId = recordGame(call, game);
-        Referee(call.database, room).upload(game.score);
-    }
+    // The same round again, under a token of a later run, gets the answer that it had.
+    const std::optional<Uploads::Kept> repeat = keptUpload(call);
+    const Uploads::Kept kept = repeat ? *repeat : uploadRound(call, room, side);
+    const bool isAccepted = !kept.rejected;
+    const std::int64_t gameId = kept.gameId;
     const MatchCounts counts = call.caller().matchCounts;
     return describe(room, side, uploadReply(call, gameId))
         .set("rejected", !isAccepted)

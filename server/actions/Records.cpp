@@ -11,6 +11,23 @@ namespace {
 
 using Kind = backend::achievements_enum;
 
+// The game counts the words found within 45 seconds of its clock, in a window that goes on from one game to
+// the next and holds only the times of the finds. So a run may take in the finds of the latest upload and of
+// those before it, back to the first whose finds fill the window alone. Each of those finds has been paid for
+// in real time.
+long long lastRunOfFinds(const Call& call, int goal) {
+    constexpr int windowSeconds = 45;
+    long long run = 0;
+    // Uploads with a find each reach any goal in as many uploads.
+    for (const int finds : Games(call.database).latestFinds(call.playerId, goal)) {
+        run += finds;
+        if (finds > mostChecksIn(windowSeconds)) {
+            break;
+        }
+    }
+    return run;
+}
+
 // The best of the player's word lists by one of their counts.
 int bestOfLists(const Call& call, int (*count)(const Games::ListFinds&, const WordList&)) {
     int best = 0;
@@ -22,14 +39,14 @@ int bestOfLists(const Call& call, int (*count)(const Games::ListFinds&, const Wo
     return best;
 }
 
-std::optional<int> recordedCount(const Call& call, Kind kind) {
+std::optional<long long> recordedCount(const Call& call, const Station& station, int stage) {
+    const Kind kind = station.kind;
     // Each is looked up only for the stations that it counts.
     const auto games = [&] { return Games(call.database).records(call.playerId); };
     const auto matches = [&] { return call.caller().matchCounts; };
     switch (kind) {
     case Kind::GameTimeX: return games().longestSeconds;
-    // The best run may go back into games that were played offline, whose words came with this one.
-    case Kind::GuessXIn45: return games().mostListedFinds;
+    case Kind::GuessXIn45: return lastRunOfFinds(call, station.goals[stage]);
     case Kind::GuessXWordInGame: return games().mostFinds;
     case Kind::GuessWordX:
         return bestOfLists(
@@ -59,7 +76,7 @@ bool showsReached(const Call& call, const Station& station) {
     if (progress.approved < progress.stage || progress.stage >= station.stageCount) {
         return true;
     }
-    const std::optional<int> count = recordedCount(call, station.kind);
+    const std::optional<long long> count = recordedCount(call, station, progress.stage);
     return !count || *count >= station.goals[progress.stage];
 }
 

@@ -28,6 +28,10 @@ bool Referee::start(Side side, int proposedStage) {
         return false;
     }
     players.changeBalances(playerId, {.stones = -price});
+    // The opponent's replay can no longer count. Its cost goes back once it is uploaded.
+    if (const Side other = opposite(side); room.match.isReplaying(other)) {
+        uploads.oweReplay(room.id, room.playerAt(other), priceOf(other, Charge::Replay));
+    }
     if (turn->charge == Charge::Stake) {
         room.pot += price;
         players.countMatch(playerId, {.rechallenges = room.isRechallenge && side == Side::Sender,

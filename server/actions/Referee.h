@@ -2,6 +2,7 @@
 
 #include "storage/Players.h"
 #include "storage/Rooms.h"
+#include "storage/Uploads.h"
 
 namespace server {
 
@@ -13,7 +14,8 @@ public:
     // for one wins nobody stones.
     static int stakeOf(const Room& room, Side side);
 
-    Referee(Database& database, Room& room) : players(database), rooms(database), room(room) {}
+    Referee(Database& database, Room& room)
+        : players(database), rooms(database), uploads(database), room(room) {}
 
     // False, with nothing changed, when the turn is not this side's to start or cannot be paid for.
     bool start(Side side, int proposedStage);
@@ -31,6 +33,7 @@ private:
 
     Players players;
     Rooms rooms;
+    Uploads uploads;
     Room& room;
 };
 

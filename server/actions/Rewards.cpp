@@ -18,9 +18,16 @@ const Station& stationNamed(const Params& name) {
 
 Json sendGame(Call& call) {
     call.requireCaller("user_id");
+    // The same game again, under a token of a later run, is accepted and not paid twice.
+    if (const std::optional<Uploads::Kept> kept = keptUpload(call)) {
+        return uploadReply(call, kept->gameId);
+    }
     const Game game = readGame(call);
+    spendRealTime(call, game);
     call.players().changeBalances(call.playerId, {.stones = stonesForScore(game.score)});
-    return uploadReply(call, recordGame(call, game));
+    const std::int64_t gameId = recordGame(call, game);
+    keepUpload(call, {.gameId = gameId});
+    return uploadReply(call, gameId);
 }
 
 Json sendBonuses(Call& call) {
@@ -50,12 +57,12 @@ Json sendAchievements(Call& call) {
         const Station& station = stationNamed(name);
         if (showsReached(call, station)) {
             achievements.raise(call.playerId, station);
-        } else {
+        } else if (isPlaying && isReachedInRound(station)) {
             // The play screen reports a round's stations before the round itself is uploaded.
-            require(isPlaying && isReachedInRound(station), ErrorCode::WrongParams,
-                    "the records do not show that station reached");
             achievements.hold(call.playerId, station);
         }
+        // Any other is refused alone: the reply's list shows it where it was, and the rest of the claim
+        // stands.
     }
     return Json::object().set("achievements", achievementList(call));
 }

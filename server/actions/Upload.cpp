@@ -1,7 +1,6 @@
 #include "actions/Upload.h"
 
 #include "actions/Records.h"
-#include "protocol/Secrets.h"
 #include "rules/Calendar.h"
 #include "storage/Games.h"
 #include "storage/Ranking.h"
@@ -14,6 +13,17 @@ namespace {
 constexpr int maxScore = 10'000'000;
 constexpr int maxSeconds = 1'000'000;
 constexpr int maxTally = 10'000;
+constexpr std::size_t maxKeyLength = 64;
+
+std::string uploadKey(const Call& call) {
+    if (!call.params.has("upload_key")) {
+        return "";
+    }
+    std::string key = call.params["upload_key"].text();
+    require(!key.empty() && key.size() <= maxKeyLength, ErrorCode::WrongParams,
+            "an upload key is 1 to 64 bytes");
+    return key;
+}
 
 } // namespace
 
@@ -33,17 +43,13 @@ Game readGame(const Call& call) {
                               .guessed = played["guessed"].integer(0, maxTally),
                               .missed = played["not_guessed"].integer(0, maxTally)});
     }
-    Games games(call.database);
-    // Without its id, a device is told from no other.
-    const std::string device = call.deviceId.empty() ? "" : hashOf(call.deviceId);
-    const long long earlierTallies =
-        std::max<std::time_t>(0, call.now - games.unsentSince(call.playerId, device)) / secondsPerTally;
-    require(game.isPossible(earlierTallies), ErrorCode::WrongParams, "no game can have been played so");
-    // A skipped turn sends no words, and leaves those that the device has for its next upload.
-    if (!device.empty() && !game.words.empty()) {
-        games.markUpload(device, call.now);
-    }
+    require(game.isPossible(), ErrorCode::WrongParams, "no game can have been played so");
     return game;
+}
+
+void spendRealTime(const Call& call, const Game& game) {
+    require(call.players().spendRealTime(call.playerId, game.leastRealTime(), call.now),
+            ErrorCode::WrongParams, "the player has not had the time to play that");
 }
 
 std::int64_t recordGame(const Call& call, const Game& game) {
@@ -67,6 +73,23 @@ Json uploadReply(const Call& call, std::int64_t gameId) {
         .set("max_guessed_word", finds.mostOfOneWord)
         .set("guessed_percent", finds.words * 100 / call.wordList().size())
         .set("max_guessed_anagram", finds.mostAnagramsOfOneWord);
+}
+
+std::optional<Uploads::Kept> keptUpload(const Call& call) {
+    const std::string key = uploadKey(call);
+    return key.empty() ? std::nullopt : Uploads(call.database).find(call.playerId, key);
+}
+
+void keepUpload(const Call& call, const Uploads::Kept& kept) {
+    if (const std::string key = uploadKey(call); !key.empty()) {
+        Uploads(call.database).keep(call.playerId, key, kept);
+    }
+}
+
+void refundOvertakenReplay(const Call& call, std::int64_t roomId) {
+    if (const int stones = Uploads(call.database).takeOwedReplay(roomId, call.playerId); stones > 0) {
+        call.players().changeBalances(call.playerId, {.stones = stones});
+    }
 }
 
 } // namespace server

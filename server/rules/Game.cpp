@@ -1,10 +1,14 @@
 #include "rules/Game.h"
 
+#include "Wire/PlayTimes.h"
+
 #include <algorithm>
 #include <set>
 
 namespace server {
 namespace {
+
+namespace playTimes = backend::playTimes;
 
 constexpr int streakLength = 5;
 // What a perfect streak adds: the points of so many more words, and skips.
@@ -15,6 +19,16 @@ constexpr int streakBonusSkips = 2;
 constexpr double clockSecondsPerCheck = 0.2;
 // The uploaded seconds are rounded, and the last frame may overrun the clock.
 constexpr int lateSeconds = 5;
+// An uploaded second may be half a second of the clock less.
+constexpr Milliseconds roundedUp = 500;
+
+Milliseconds millisecondsOf(double seconds) {
+    return static_cast<Milliseconds>(seconds * 1000);
+}
+
+int wordPoints(int letters) {
+    return 5 * (letters - 2);
+}
 
 int startingSeconds(int letters) {
     return 30 * letters - 90;
@@ -23,11 +37,6 @@ int startingSeconds(int letters) {
 // What so many found words add to the clock at most: every word its own, and a perfect streak more.
 long long bonusSeconds(int letters, long long wordsFound) {
     return wordsFound * (letters - 2) + wordsFound / streakLength * (2 * letters - 7);
-}
-
-// Words checked while the clock ran, found or wrong.
-long long clockChecks(int seconds) {
-    return static_cast<long long>((seconds + 1) / clockSecondsPerCheck);
 }
 
 } // namespace
@@ -45,34 +54,74 @@ long long Game::solved() const {
 }
 
 long long Game::mostFinds() const {
-    return std::min(listedFinds(), clockChecks(seconds) + solved());
+    return std::min(listedFinds(), mostChecksIn(seconds) + solved());
 }
 
-bool Game::isPossible(long long earlierTallies) const {
+bool Game::isPossible() const {
     std::set<int> listed;
-    long long tallies = 0;
     for (const WordTally& word : words) {
         if (!listed.insert(word.wordId).second) {
             return false;
         }
-        tallies += word.guessed + word.missed;
     }
     const long long found = mostFinds();
     const long long skipsWon = found / streakLength * streakBonusSkips;
-    if (score > bestScore(letters, found) || aidChange.skips > skipsWon || aidChange.hints > 0 ||
-        aidChange.solves > 0 ||
-        seconds > startingSeconds(letters) + bonusSeconds(letters, found) + lateSeconds) {
-        return false;
+    return score <= bestScore(letters, found) && aidChange.skips <= skipsWon && aidChange.hints <= 0 &&
+           aidChange.solves <= 0 &&
+           seconds <= startingSeconds(letters) + bonusSeconds(letters, found) + lateSeconds;
+}
+
+Milliseconds Game::leastRealTime() const {
+    // A skipped turn plays nothing.
+    if (words.empty()) {
+        return 0;
     }
-    // Every tally of this game is a check, a solve, a skip or the word left at the end.
-    const long long skipped = std::min(skipsWon - aidChange.skips, skipsWon + stock.skips);
-    const long long ownTallies = clockChecks(seconds) + solved() + skipped + 1;
-    return tallies <= ownTallies + earlierTallies;
+    long long lost = 0;
+    for (const WordTally& word : words) {
+        lost += word.missed;
+    }
+    // The word on the screen at the end is lost with the clock running. Any other loss is a skip or a wrong
+    // word.
+    const double lossStops = std::min(playTimes::skipStops(letters), playTimes::wrongWordStops(letters));
+    return leastRealTimeOf(listedFinds()) + std::max(0LL, lost - 1) * millisecondsOf(lossStops);
+}
+
+Milliseconds Game::leastRealTimeOfItsOwn() const {
+    return words.empty() ? 0 : leastRealTimeOf(findsForScore(letters, score));
+}
+
+Milliseconds Game::leastRealTimeOf(long long finds) const {
+    // A row is checked a hop's time after the touch that fills it, with the clock running, unless a solve
+    // filled it. The uploaded seconds are rounded.
+    const Milliseconds clock = std::max<Milliseconds>(
+        {0, seconds * 1000LL - roundedUp, (finds - solved()) * millisecondsOf(playTimes::hopSeconds)});
+    // A round's clock is read when its result shows, so after a second quit it may have run on through the
+    // curtain.
+    const double edges = isRound ? playTimes::beforeClock(letters) : playTimes::startAndEnd(letters);
+    return clock + millisecondsOf(edges) + finds * millisecondsOf(playTimes::foundWordStops(letters));
+}
+
+long long mostChecksIn(int seconds) {
+    return static_cast<long long>((seconds + 1) / clockSecondsPerCheck);
 }
 
 long long bestScore(int letters, long long wordsFound) {
-    const int wordPoints = 5 * (letters - 2);
-    return wordPoints * (wordsFound + wordsFound / streakLength * streakBonusWords);
+    return wordPoints(letters) * (wordsFound + wordsFound / streakLength * streakBonusWords);
+}
+
+long long findsForScore(int letters, int score) {
+    // Every word scores at least its points, so no more words than that are needed.
+    long long fewest = 0;
+    long long most = score / wordPoints(letters) + 1;
+    while (fewest < most) {
+        const long long middle = (fewest + most) / 2;
+        if (bestScore(letters, middle) >= score) {
+            most = middle;
+        } else {
+            fewest = middle + 1;
+        }
+    }
+    return fewest;
 }
 
 int stonesForScore(int score) {

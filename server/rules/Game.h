@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Balances.h"
+#include "rules/RealTime.h"
 
 #include <string>
 #include <vector>
@@ -37,16 +38,28 @@ struct Game {
     // The words that its solves found.
     long long solved() const;
 
-    // Whether a player can have played it. The earlier games that the list may hold add at most so many
-    // finds and losses.
-    bool isPossible(long long earlierTallies) const;
+    // Whether a player can have played it, however long it took.
+    bool isPossible() const;
+
+    // The least real time in which all that it lists can have been played: its own clock, count-in and
+    // curtain, and the stopped clock of every find and loss in the list, the earlier games' too.
+    Milliseconds leastRealTime() const;
+    // The least real time of this game alone: its clock, count-in and curtain, and the finds that its score
+    // needs.
+    Milliseconds leastRealTimeOfItsOwn() const;
+
+private:
+    // Its running clock, what every game takes besides, and the stopped clock of so many finds.
+    Milliseconds leastRealTimeOf(long long finds) const;
 };
 
+// The most words that can be checked in so many seconds of the clock.
+long long mostChecksIn(int seconds);
 // The most that so many found words can score.
 long long bestScore(int letters, long long wordsFound);
 // What a single game pays.
 int stonesForScore(int score);
-// A game that was played offline keeps its player for at least so long per word found or lost.
-constexpr int secondsPerTally = 1;
+// The fewest found words that make the score.
+long long findsForScore(int letters, int score);
 
 } // namespace server

@@ -74,6 +74,11 @@ bool Match::acceptsUpload(Side side, int proposedStage) const {
     return turn && turn->side == side && turn->playedStage == proposedStage;
 }
 
+bool Match::isReplaying(Side side) const {
+    const TurnRule* turn = startedTurn(*this);
+    return turn && turn->side == side && turn->charge == Charge::Replay;
+}
+
 void Match::upload(int score) {
     Round& round = rounds[currentRound()];
     int& best = playing == Side::Sender ? round.senderScore : round.receiverScore;

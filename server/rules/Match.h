@@ -46,6 +46,8 @@ struct Match {
 
     // Whether this side has started a turn that leads to the stage.
     bool acceptsUpload(Side side, int proposedStage) const;
+    // Whether this side is playing a replay that it has paid for.
+    bool isReplaying(Side side) const;
     // Ends the started turn, and decides the match after the last one.
     void upload(int score);
     void forfeit(Side loser);

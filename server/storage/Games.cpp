@@ -61,10 +61,9 @@ Games::Finds Games::finds(int playerId, std::string_view language, int letters) 
 }
 
 Games::Records Games::records(int playerId) {
-    Rows row = database.query(
-        "SELECT max(seconds), max(finds), max(listed_finds) FROM games WHERE player_id = ?", playerId);
+    Rows row = database.query("SELECT max(seconds), max(finds) FROM games WHERE player_id = ?", playerId);
     row.next();
-    return {row.integer(), row.integer(), row.integer()};
+    return {row.integer(), row.integer()};
 }
 
 std::vector<Games::ListFinds> Games::findsOfEveryList(int playerId) {
@@ -82,17 +81,15 @@ std::vector<Games::ListFinds> Games::findsOfEveryList(int playerId) {
     return lists;
 }
 
-std::time_t Games::unsentSince(int playerId, std::string_view deviceHash) {
-    Rows row = database.query("SELECT coalesce((SELECT uploaded_at FROM devices WHERE hash = ?), "
-                              "(SELECT registered_at FROM players WHERE id = ?))",
-                              deviceHash, playerId);
-    row.next();
-    return row.wideInteger();
-}
-
-void Games::markUpload(std::string_view deviceHash, std::time_t now) {
-    database.run("INSERT INTO devices VALUES (?1, ?2) ON CONFLICT DO UPDATE SET uploaded_at = ?2", deviceHash,
-                 now);
+std::vector<int> Games::latestFinds(int playerId, int count) {
+    std::vector<int> finds;
+    Rows rows = database.query("SELECT listed_finds FROM games WHERE player_id = ? AND listed_finds > 0 "
+                               "ORDER BY id DESC LIMIT ?",
+                               playerId, count);
+    while (rows.next()) {
+        finds.push_back(rows.integer());
+    }
+    return finds;
 }
 
 Games::Summary Games::allGames(int playerId, std::string_view language, bool roundsOnly) {

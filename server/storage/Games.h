@@ -34,7 +34,6 @@ public:
     struct Records {
         int longestSeconds = 0;
         int mostFinds = 0;
-        int mostListedFinds = 0;
     };
 
     struct ListFinds {
@@ -54,10 +53,8 @@ public:
     std::vector<ListFinds> findsOfEveryList(int playerId);
     Records records(int playerId);
 
-    // Since when the words that the device has not uploaded can have been played: since its last upload,
-    // or for a device that never uploaded, since the player registered.
-    std::time_t unsentSince(int playerId, std::string_view deviceHash);
-    void markUpload(std::string_view deviceHash, std::time_t now);
+    // The finds that the player's latest uploads with any listed, the newest first.
+    std::vector<int> latestFinds(int playerId, int count);
     Summary allGames(int playerId, std::string_view language, bool roundsOnly);
     Summary bestGame(int playerId, std::string_view language);
     Summary lastGame(int playerId, std::string_view language);

@@ -51,8 +51,9 @@ std::vector<int> Players::activeSince(std::time_t time, int exceptId, int limit)
 
 int Players::add(std::string_view nickname, std::string_view serviceHash, std::string_view deviceHash,
                  std::time_t now) {
-    database.run("INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at) "
-                 "VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4)",
+    // A new player has played nothing yet, and may claim the real time that passes from now on.
+    database.run("INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at, "
+                 "real_time_at) VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4, ?4)",
                  nickname, serviceHash, deviceHash, now);
     const int id = static_cast<int>(database.newId());
     changeBalances(id, startingBalances);
@@ -72,6 +73,22 @@ void Players::remove(int id) {
 void Players::rename(int id, std::string_view nickname) {
     database.run("UPDATE players SET nickname = ?2 WHERE id = ?1 AND nickname <> ?2 COLLATE BINARY", id,
                  nickname);
+}
+
+bool Players::spendRealTime(int id, Milliseconds claim, std::time_t now) {
+    Rows row = database.query("SELECT real_time_left, real_time_at FROM players WHERE id = ?", id);
+    if (!row.next()) {
+        return false;
+    }
+    Allowance allowance{.left = row.wideInteger()};
+    allowance.at = row.wideInteger();
+    allowance = grown(allowance, now);
+    if (claim > allowance.left) {
+        return false;
+    }
+    database.run("UPDATE players SET real_time_left = ?, real_time_at = ? WHERE id = ?",
+                 allowance.left - claim, allowance.at, id);
+    return true;
 }
 
 void Players::markActive(int id, std::time_t now) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Balances.h"
+#include "rules/RealTime.h"
 #include "storage/Database.h"
 
 #include <ctime>
@@ -54,6 +55,9 @@ public:
     // A balance stops at 0.
     void changeBalances(int id, const Balances& change);
     void countMatch(int id, const MatchCounts& change);
+    // Spends so much of the real time that the player's uploads may claim. False, with nothing changed, when
+    // less is left.
+    bool spendRealTime(int id, Milliseconds claim, std::time_t now);
     // False when the player has had that day's.
     bool claimDailyAid(int id, int day);
     // False when every game and round of the player has paid the stone for its lost word's definition.

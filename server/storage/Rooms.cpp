@@ -55,6 +55,15 @@ bool Rooms::isPlaying(int playerId) {
                             playerId, playingNumber(Side::Sender), playingNumber(Side::Receiver)) > 0;
 }
 
+void Rooms::markTurnStarted(int roomId, std::time_t now) {
+    database.run("UPDATE rooms SET turn_started_at = ? WHERE id = ?", now, roomId);
+}
+
+std::time_t Rooms::turnStartedAt(int roomId) {
+    Rows row = database.query("SELECT turn_started_at FROM rooms WHERE id = ?", roomId);
+    return row.next() ? row.wideInteger() : 0;
+}
+
 int Rooms::add(const Room& room) {
     const auto& rounds = room.match.rounds;
     database.run("INSERT INTO rooms (sender_id, receiver_id, language, letters, is_rechallenge, is_friendly, "

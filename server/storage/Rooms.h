@@ -3,6 +3,7 @@
 #include "rules/Match.h"
 #include "storage/Database.h"
 
+#include <ctime>
 #include <vector>
 
 namespace server {
@@ -43,6 +44,10 @@ public:
 
     // Whether the player has started a turn and not uploaded it.
     bool isPlaying(int playerId);
+
+    // When the turn that is being played in the room was started.
+    void markTurnStarted(int roomId, std::time_t now);
+    std::time_t turnStartedAt(int roomId);
 
     // Returns the new id.
     int add(const Room& room);

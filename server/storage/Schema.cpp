@@ -6,7 +6,7 @@ namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 2;
+constexpr int version = 4;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -173,12 +173,6 @@ CREATE TABLE held_achievements (
     name TEXT NOT NULL,
     PRIMARY KEY (player_id, name)
 ) WITHOUT ROWID;
-
--- When each device last uploaded the words that it had played.
-CREATE TABLE devices (
-    hash TEXT PRIMARY KEY,
-    uploaded_at INTEGER NOT NULL
-) WITHOUT ROWID;
 )";
 
 // The columns that the second version added, to a database of the first.
@@ -189,6 +183,39 @@ ALTER TABLE games ADD COLUMN listed_finds INTEGER NOT NULL DEFAULT 0;
 UPDATE games SET listed_finds = (SELECT total(value ->> 2) FROM json_each(games.words));
 UPDATE games SET finds = listed_finds;
 UPDATE players SET definition_stones = (SELECT count(*) FROM games WHERE player_id = players.id);
+)";
+
+// What the third version added. The real time that the players' uploads may claim takes the place of the
+// devices' last uploads; a player who was there before has a full allowance.
+constexpr const char* addedIn3 = R"(
+DROP TABLE IF EXISTS devices;
+ALTER TABLE players ADD COLUMN real_time_left INTEGER NOT NULL DEFAULT 0; -- In milliseconds.
+ALTER TABLE players ADD COLUMN real_time_at INTEGER NOT NULL DEFAULT 0;
+-- When the turn being played was started.
+ALTER TABLE rooms ADD COLUMN turn_started_at INTEGER NOT NULL DEFAULT 0;
+-- What the server's clock told last.
+CREATE TABLE clock (seen INTEGER NOT NULL);
+INSERT INTO clock VALUES (0);
+)";
+
+// The tables that the fourth version added.
+constexpr const char* addedIn4 = R"(
+-- What became of each upload that came with a key of its own: the same key is never paid twice.
+CREATE TABLE upload_keys (
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    key TEXT NOT NULL,
+    game_id INTEGER NOT NULL, -- 0 when no game was recorded.
+    rejected INTEGER NOT NULL,
+    PRIMARY KEY (player_id, key)
+) WITHOUT ROWID;
+
+-- The cost of replays that the opponent overtook, owed until the replay is uploaded.
+CREATE TABLE owed_replays (
+    room_id INTEGER NOT NULL,
+    player_id INTEGER NOT NULL REFERENCES players ON DELETE CASCADE,
+    stones INTEGER NOT NULL,
+    PRIMARY KEY (room_id, player_id)
+) WITHOUT ROWID;
 )";
 
 } // namespace
@@ -206,11 +233,19 @@ void setUpSchema(Database& database, std::time_t now) {
     if (isEmpty) {
         database.runScript(schema);
         database.runScript(addedIn2);
+        database.runScript(addedIn3);
+        database.runScript(addedIn4);
         database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
         Players(database).addHouse(now);
     } else if (foundVersion == 1) {
         database.runScript(upgradeFrom1);
         database.runScript(addedIn2);
+    }
+    if (!isEmpty && foundVersion < 3) {
+        database.runScript(addedIn3);
+    }
+    if (!isEmpty && foundVersion < 4) {
+        database.runScript(addedIn4);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();

@@ -59,7 +59,8 @@ TEST_F(RepliesTest, AnUnansweredRequestIsSent25TimesUnchanged) {
     // The next request counts afresh.
     EXPECT_TRUE(backEnd.getWordDefinition(1));
     EXPECT_EQ(loseReply(), "");
-    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar)");
+    // The first answer since the given-up request tells that the server is back.
+    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar) back");
 }
 
 TEST_F(RepliesTest, ResendsWaitLongerEachTimeSoThatAServerAwayForAMinuteMissesNothing) {
@@ -72,7 +73,7 @@ TEST_F(RepliesTest, ResendsWaitLongerEachTimeSoThatAServerAwayForAMinuteMissesNo
     }
     EXPECT_TRUE(std::ranges::is_sorted(pauses)) << testing::PrintToString(pauses);
     EXPECT_LT(pauses.size(), 24u);
-    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar)");
+    EXPECT_EQ(reply(R"({"definition":"a bar"})"), "definition(a bar) back");
 
     // A logout gives up the request that waits, and its pause sends nothing.
     backEnd.getWordDefinition(1);
@@ -82,6 +83,61 @@ TEST_F(RepliesTest, ResendsWaitLongerEachTimeSoThatAServerAwayForAMinuteMissesNo
     const std::size_t sent = http.sent.size();
     letTimePass(60);
     EXPECT_EQ(http.sent.size(), sent);
+}
+
+TEST_F(RepliesTest, TheServerIsFoundAgainOnlyByARequestThatGoesThroughAfterThePlayerWasTold) {
+    // A part of the back end that sends as soon as it hears, as a queue of uploads would.
+    int heard = 0;
+    backEnd.whenServerAnswersAgain([&] {
+        ++heard;
+        EXPECT_TRUE(backEnd.getRandomWord()) << "the client is free for what waited";
+    });
+    const auto ask = [&](int failures) {
+        EXPECT_TRUE(backEnd.getWordDefinition(1));
+        for (int failure = 0; failure < failures; ++failure) {
+            loseReply();
+        }
+        return reply(R"({"definition":"a bar"})");
+    };
+    EXPECT_EQ(ask(2), "definition(a bar)");
+    EXPECT_FALSE(backEnd.hasLostServer());
+    EXPECT_EQ(ask(3), "definition(a bar) back");
+    EXPECT_EQ(heard, 1);
+    reply(R"({"word":"STOP"})");
+    EXPECT_EQ(ask(0), "definition(a bar)");
+
+    // An answer that is an error leaves the server lost, and the popup that it brings.
+    backEnd.getWordDefinition(1);
+    for (int failure = 0; failure < 3; ++failure) {
+        loseReply();
+    }
+    EXPECT_EQ(respond(R"({"errors":[{"error_code":7}]})"), "popup alert(7) failed(get_definition)");
+    EXPECT_TRUE(backEnd.hasLostServer());
+    EXPECT_EQ(ask(0), "definition(a bar) back");
+    reply(R"({"word":"STOP"})");
+
+    // A request that was given up leaves it to a look from outside.
+    backEnd.getWordDefinition(1);
+    for (int failure = 0; failure < 25; ++failure) {
+        loseReply();
+    }
+    game.takeCalls();
+    backEnd.onServerAnswers();
+    EXPECT_EQ(game.takeCalls(), "back");
+    reply(R"({"word":"STOP"})");
+    backEnd.onServerAnswers();
+    EXPECT_EQ(game.takeCalls(), "");
+
+    // A connection made again, as the host makes one when the network comes back, is a return once the
+    // sign-in that follows names the player.
+    backEnd.logOut();
+    game.takeCalls();
+    EXPECT_EQ(reply(R"({"token":"temporary"})"), "login");
+    backEnd.loginAsAnon("Guest7", "");
+    EXPECT_THAT(reply(R"({"user_id":7, "nickname":"Guest7", "token":"t2", "stones":1000, "bonus_skip_count":5,
+                          "bonus_hint_count":4, "bonus_solve_count":2})"),
+                testing::EndsWith("back"));
+    EXPECT_EQ(heard, 4);
 }
 
 TEST_F(RepliesTest, AnUnusableReplyEndsItsRequest) {
@@ -165,15 +221,18 @@ TEST_F(RepliesTest, AReplyWithoutAllFourTotalsIsRefusedAndChangesNoBalance) {
         {"migrate_user", [this] { return backEnd.migrateUser("Guest", 7, ""); }},
         {"send_bonuses", [this] { return backEnd.sendBonuses({.stones = 1}); }},
         {"approve_achievement", [this] { return backEnd.approveAchievement(achievements_enum::Rate, 100); }},
+        // The outbox keeps an upload whose answer was of no use, and sends it again first.
         {"send_game",
          [this] {
              playWord();
-             return backEnd.sendGame({});
+             backEnd.sendGame({});
+             return backEnd.isBusy();
          }},
         {"send_multiplayer_game",
          [this] {
              playWord();
-             return backEnd.sendMultiplayerGame(1, 2, 3, {});
+             backEnd.sendMultiplayerGame(1, 2, 3, {});
+             return backEnd.isBusy();
          }},
         {"send_multiplayer_game", [this] { return backEnd.skipMultiplayerGame(1, 5, "en", 4); }},
         {"close_multiplayer_game", [this] { return backEnd.closeRoom(1, false); }},
@@ -188,6 +247,11 @@ TEST_F(RepliesTest, AReplyWithoutAllFourTotalsIsRefusedAndChangesNoBalance) {
             ASSERT_TRUE(send()) << action;
             EXPECT_EQ(reply(data), "popup alert(50001) failed(" + action + ")") << action << data;
             EXPECT_EQ(backEnd.GetCurrentUser()->balances, (Balances{1000, 5, 4, 2})) << action << data;
+        }
+        // The kept uploads go before any other, so the server has them before the next action is tried.
+        for (; backEnd.countWaitingUploads() > 0; game.takeCalls()) {
+            backEnd.sendOutbox();
+            reply(R"({"stones":1000, "bonus_skip_count":5, "bonus_hint_count":4, "bonus_solve_count":2})");
         }
     }
 }

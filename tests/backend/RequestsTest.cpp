@@ -3,11 +3,32 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <regex>
 #include <set>
 #include <thread>
 
 namespace backend {
 namespace {
+
+// A finished game or round, which the client hands to its outbox rather than sends at once.
+bool isUpload(const Exchange& exchange) {
+    return exchange.action == "send_game" ||
+           (exchange.action == "send_multiplayer_game" && exchange.needs == Needs::PlayedWord);
+}
+
+// The request that the body holds, and the upload's key, which is new for every upload, taken out.
+std::pair<std::string, std::string> readBody(const std::string& body, bool isPublic) {
+    static const std::regex envelope(R"re(\{"data_encrypted":"([^"]*)", "data_public":(.*)\})re");
+    static const std::regex key(R"re(, "upload_key":"([^"]+)")re");
+    std::smatch parts;
+    if (!std::regex_match(body, parts, envelope)) {
+        return {};
+    }
+    const std::string request = isPublic ? parts[2].str() : testCipher().decrypt(parts[1].str());
+    std::smatch found;
+    const bool hasKey = std::regex_search(request, found, key);
+    return {std::regex_replace(request, key, ""), hasKey ? found[1].str() : ""};
+}
 
 // Answers one exchange on a loopback port, and checks what arrives.
 class OneExchangeServer {
@@ -17,10 +38,9 @@ public:
                                                                 httplib::Response& response) {
             const bool isPublic = exchange.action.starts_with("link_");
             EXPECT_EQ(request.get_header_value("deviceid"), "phone");
-            EXPECT_EQ(request.body, fmt::format(R"({{"data_encrypted":"{}", "data_public":{}}})",
-                                                isPublic ? "" : testCipher().encrypt(exchange.request),
-                                                isPublic ? exchange.request : "{}"))
-                << "expected to hold " << exchange.request;
+            const auto [sent, uploadKey] = readBody(request.body, isPublic);
+            EXPECT_EQ(sent, exchange.request);
+            EXPECT_EQ(!uploadKey.empty(), isUpload(exchange));
             response.set_content(replyWith(exchange.reply, exchange.replyPublic), "application/json");
         });
         server.set_keep_alive_max_count(1);
@@ -85,10 +105,17 @@ TEST(RequestsTest, EachIsRefusedWhileAnotherIsOutAndCanBeSentOnceThatHasFailed) 
         EXPECT_FALSE(exchange.send(client.backEnd));
         EXPECT_EQ(client.respond("{}"), "failed(get_random_word)");
 
-        // An upload has kept its played words.
-        EXPECT_TRUE(exchange.send(client.backEnd));
+        // An upload waits in the outbox, with its played words, until the client is free.
+        if (isUpload(exchange)) {
+            client.backEnd.sendOutbox();
+            EXPECT_EQ(client.backEnd.countWaitingUploads(), 1u);
+        } else {
+            EXPECT_TRUE(exchange.send(client.backEnd));
+        }
+        EXPECT_TRUE(client.backEnd.isBusy());
         EXPECT_EQ(client.respond(R"({"errors":[{"error_code":20101}]})"),
                   "popup alert(20101) failed(" + exchange.action + ")");
+        EXPECT_EQ(client.backEnd.countWaitingUploads(), 0u) << "the server's verdict on it stands";
     }
 }
 

@@ -113,7 +113,7 @@ TEST_F(SignInSequenceTest, OnlyAnotherPlayerResetsLanguageAndStages) {
 TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThatIsOnTheDevice) {
     playOnceAs("Alice");
     // A game as long as the station asks for, from another device.
-    TestPlayer::signedIn(game.server.port(), "Alice")
+    TestPlayer::signedIn(game.server, "Alice")
         .sendGame({.words = {{game.server.wordId("KITCHEN")}}, .seconds = 120, .letters = 7});
     game.backEnd().sendAchievements({station.getKind()});
     game.settle();

@@ -85,7 +85,7 @@ TEST_P(HomeGallery, SettingsAndCredits) {
     game.releaseReplies();
     shoot("settings-failure");
 
-    TestPlayer holder = TestPlayer::signedIn(game.server.port(), "Holder");
+    TestPlayer holder = TestPlayer::signedIn(game.server, "Holder");
     ASSERT_EQ(holder.send("link_by_tw", R"("tw_id":22,"tw_email":"","tw_avatar":"")").error(), 0);
     game.host.twitter = {{.id = "22", .name = "alexandra_f"}, {}};
     game.choose("Twitter.png");

@@ -140,7 +140,7 @@ TEST_F(SettingsTest, ALinkConfirmedAfterTheLogoutDoesNotBringTheLogoutButtonBack
 }
 
 TEST_F(SettingsTest, AnAccountThatAnotherPlayerLinkedFirstStaysHisAndIsShownAsNotLinked) {
-    TestPlayer bob = TestPlayer::signedIn(game.server.port(), "Bob");
+    TestPlayer bob = TestPlayer::signedIn(game.server, "Bob");
     ASSERT_EQ(bob.send("link_by_fb", R"("fb_id":11,"fb_email":"","fb_avatar":"")").error(), 0);
     const std::string notice = game.text("ssLinkTaken_1") + "Facebook" + game.text("ssLinkTaken_2");
     game.host.facebook = {{.id = "11", .name = "Alice Archer"}, {}};

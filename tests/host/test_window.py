@@ -15,6 +15,14 @@ PLAY_FOUR_LETTERS = (0.125, 0.38)
 GET_STARTED = (0.5, 0.12)
 QUIT = (0.9, 0.95)
 YES = (0.65, 0.54)
+PLAY_AGAIN = (0.35, 0.18)
+
+
+def free_address():
+    """A loopback address on which nothing listens yet."""
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return f"127.0.0.1:{probe.getsockname()[1]}"
 
 
 def ask_to_close(display_name, window):
@@ -57,12 +65,16 @@ class WindowTest(ProgramTest):
         self.assertRegex(log, "(?s)cppAppWillBackground.*cppAppWillForeground")
         self.assertEqual(status, 0)
 
-    def test_a_first_game_from_the_splash_to_its_result(self):
-        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
-
+    def clicker(self, window):
+        """Clicks places in the window, given as fractions of it."""
         def click(*places):
             for x, y in places:
                 self.xdotool("mousemove", "--window", window, round(x * WIDTH), round((1 - y) * HEIGHT), "click", 1)
+        return click
+
+    def test_a_first_game_from_the_splash_to_its_result(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+        click = self.clicker(window)
 
         # A button ignores clicks until its screen is ready, so each is clicked until it has had its effect.
         self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
@@ -77,15 +89,50 @@ class WindowTest(ProgramTest):
         self.assertEqual((nickname, letters), ("Ann", 4))
         self.assertLess(seconds, 30, "the countdown has ended the game, not the clicks")
 
-    def test_a_game_that_started_before_its_server_signs_in_when_its_window_is_back_in_front(self):
-        with socket.socket() as probe:
-            probe.bind(("127.0.0.1", 0))
-            address = f"127.0.0.1:{probe.getsockname()[1]}"
-        game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
+    def test_a_game_played_while_the_server_is_stopped_reaches_it_once_it_is_back(self):
+        address, database = free_address(), self.home / "server.db"
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
+        server.stdout.readline()
+        options = ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
+        game, window = self.open_window(*options)
+        click = self.clicker(window)
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
+        self.wait_for(game, "Enter the GameOverScreen", meanwhile=lambda: click(QUIT, YES))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+        server.terminate()
+        server.wait(PATIENCE)
+
+        # The next run finds no server, and plays with the word lists that it has.
+        game, window = self.open_window(*options)
+        self.wait_until_printed(game, "WARNING! 104 [0]")
+        click = self.clicker(window)
+        self.wait_for(game, "Enter the GameScreen_4 letters", count=2, meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameOverScreen", count=2, meanwhile=lambda: click(QUIT, YES))
+        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
+
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
+        server.stdout.readline()
+        # Back in front, the game signs in, and its outbox follows.
+        self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window)
         deadline = time.monotonic() + PATIENCE
-        while "WARNING! 104 [0]" not in self.printed_so_far(game):
-            self.assertLess(time.monotonic(), deadline, "the connection has not been given up")
+        while rows(database, "SELECT count(*) FROM games") != [(2,)]:
+            self.assertLess(time.monotonic(), deadline, "the game played offline has not reached the server")
+            time.sleep(0.2)
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+
+    def wait_until_printed(self, game, text):
+        deadline = time.monotonic() + PATIENCE
+        while text not in self.printed_so_far(game):
+            self.assertLess(time.monotonic(), deadline, f"no {text!r}")
             time.sleep(0.05)
+
+    def test_a_game_that_started_before_its_server_signs_in_when_its_window_is_back_in_front(self):
+        address = free_address()
+        game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
+        self.wait_until_printed(game, "WARNING! 104 [0]")
         self.xdotool("windowunmap", "--sync", window)
         server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", self.home / "later.db"],
                             stdout=subprocess.PIPE)

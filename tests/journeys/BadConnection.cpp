@@ -47,6 +47,8 @@ void BadConnection::mend() {
     game.setOffline(false);
     game.network.holding = false;
     spoiltPercent = 0;
+    // The other device may have played since this one's last request.
+    changes = countChanges();
 }
 
 long long BadConnection::countChanges() const {

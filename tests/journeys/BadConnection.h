@@ -16,6 +16,7 @@ public:
 
     // Lets the weather change. What others have done on the server until now is not held against this game.
     void wander();
+    // Also when the other device has had its turn.
     void mend();
 
     int getResends() const { return resends; }

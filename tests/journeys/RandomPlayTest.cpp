@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <regex>
 #include <thread>
 
 namespace support {
@@ -40,6 +42,34 @@ struct Participant {
         while (engine::services().http->isWaiting()) {
             std::this_thread::yield();
         }
+    }
+
+    // Heals the connection and lets the game send whatever it holds. A visit to the lobby, which asks for
+    // the rooms and the totals, gives it answers to go on with; the totals also replace any that the bad
+    // connection altered on the way.
+    void drainOutbox() {
+        connection.mend();
+        ASSERT_TRUE(player.findWayHome());
+        if (!game.backEnd().isLogin()) {
+            game.start();
+        }
+        ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().isLogin(); }, 300));
+        game.open(&SceneManager::replaceToMultiplayer);
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return game.backEnd().countWaitingUploads() == 0 && !game.backEnd().isBusy(); }, 600));
+        game.settle();
+    }
+
+    // The keys of the games and rounds that the device handed to its outbox and sent, with their actions.
+    std::map<std::string, std::string> uploadKeys() const {
+        static const std::regex key(R"re("upload_key":"([^"]+)")re");
+        std::map<std::string, std::string> keys;
+        for (const TestNetwork::Sent& sent : game.network.sent) {
+            if (std::smatch found; std::regex_search(sent.json, found, key)) {
+                keys[found[1].str()] = sent.action;
+            }
+        }
+        return keys;
     }
 
     int countGamesOpened() const {
@@ -89,6 +119,31 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
         ASSERT_LE(server.number("SELECT count(*) FROM games WHERE seconds > 0"),
                   first.countGamesOpened() + second.countGamesOpened());
     }
+    // Every game that either device played is on the server once, and each device shows what the server has.
+    // Only a round can be refused for good, when its room has gone meanwhile.
+    std::map<std::string, std::string> keys;
+    for (Participant* participant : {&first, &second}) {
+        participant->drainOutbox();
+        keys.merge(participant->uploadKeys());
+        EXPECT_EQ(participant->game.state().balances, participant->game.serverBalances());
+    }
+    static const std::regex refusal("refuses the upload ([^ ]+) for good");
+    const std::string log = Driver::getLog();
+    for (auto found = std::sregex_iterator(log.begin(), log.end(), refusal); found != std::sregex_iterator();
+         ++found) {
+        // The log also holds the runs before this one.
+        if (const auto refused = keys.find((*found)[1].str()); refused != keys.end()) {
+            EXPECT_EQ(refused->second, "send_multiplayer_game") << refused->first;
+            keys.erase(refused);
+        }
+    }
+    EXPECT_EQ(server.number("SELECT count(*) FROM upload_keys"), static_cast<long long>(keys.size()));
+    for (const auto& [key, action] : keys) {
+        EXPECT_EQ(server.number(fmt::format("SELECT count(*) FROM upload_keys WHERE key = '{}'", key)), 1)
+            << action << " " << key;
+    }
+    EXPECT_EQ(server.number("SELECT count(*) FROM games"),
+              server.number("SELECT count(DISTINCT game_id) FROM upload_keys WHERE game_id > 0"));
     fmt::print("{} frames, {} resent requests, {} games, {} rooms; the first player's moves: {}\n",
                framesMade(), first.connection.getResends() + second.connection.getResends(),
                server.number("SELECT count(*) FROM games"),

@@ -54,7 +54,7 @@ TEST_F(LobbyTest, AChallengeThatWasGivenUpLeavesNothingToTheNext) {
 }
 
 TEST_F(LobbyTest, CancellingRemovesTheRowAndReturnsTheStakeWhoeverDoesIt) {
-    TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
+    TestPlayer alice = TestPlayer::signedIn(game.server, "Alice");
     const int declined = alice.createRoom(bob.id, 5);
     passTurn(alice, alice.createRoom(bob.id), 1, 2);
     alice.startTurn(declined, 1);

@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_P(MatchGallery, TheLobbyAndItsPopups) {
-    TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
-    TestPlayer other = TestPlayer::signedIn(game.server.port(), longName);
+    TestPlayer alice = TestPlayer::signedIn(game.server, "Alice");
+    TestPlayer other = TestPlayer::signedIn(game.server, longName);
     const auto playedRoom = [&] {
         const int room = alice.createRoom(bob.id);
         passTurn(alice, room, 1, 2);

@@ -61,7 +61,7 @@ void passTurn(TestPlayer& player, int room, int startStage, int endStage) {
 }
 
 TestPlayer facebookPlayer(TestServer& server, const std::string& nickname, int facebookId) {
-    TestPlayer player = TestPlayer::signedIn(server.port(), nickname);
+    TestPlayer player = TestPlayer::signedIn(server, nickname);
     const ServerReply reply = player.send(
         "link_by_fb", R"("fb_id":{},"fb_email":"{}@example.org","fb_avatar":"")", facebookId, nickname);
     EXPECT_EQ(reply.error(), 0);

@@ -47,8 +47,8 @@ protected:
 
     GameDriver ann{{.player = "Ann", .seed = 1}};
     GameDriver bob{{.player = "Bob", .seed = 2, .server = &ann.server}};
-    TestPlayer annElsewhere = TestPlayer::signedIn(ann.server.port(), "Ann");
-    TestPlayer bobElsewhere = TestPlayer::signedIn(ann.server.port(), "Bob");
+    TestPlayer annElsewhere = TestPlayer::signedIn(ann.server, "Ann");
+    TestPlayer bobElsewhere = TestPlayer::signedIn(ann.server, "Bob");
 };
 
 TEST_F(RechallengeTest, EveryRechallengeIsFreeForItsSenderAndBothSidesShowTheServersBalance) {

@@ -26,7 +26,7 @@ protected:
 
     // Leaves the lobby open, with a row that offers the replay.
     int playFirstRound() {
-        TestPlayer alice = TestPlayer::signedIn(game.server.port(), "Alice");
+        TestPlayer alice = TestPlayer::signedIn(game.server, "Alice");
         const int room = alice.createRoom(bob.id);
         passTurn(alice, room, 1, 2);
         openLobby(game);
@@ -41,7 +41,7 @@ protected:
     }
 
     GameDriver game;
-    TestPlayer bob = TestPlayer::signedIn(game.server.port(), "Bob");
+    TestPlayer bob = TestPlayer::signedIn(game.server, "Bob");
 };
 
 TEST_F(TurnTest, ALengthOrAStartThatIsTooDearChangesNothing) {
@@ -156,7 +156,7 @@ TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
 TEST_F(TurnTest, ARoundInAnotherLanguageLeavesTheRankingsAndStatisticsInThePlayersOwn) {
     const PlayedGame english{.score = 20,
                              .words = {{game.server.wordId("STOP")}, {game.server.wordId("BOOK")}}};
-    ASSERT_EQ(TestPlayer::signedIn(game.server.port(), "Alice").sendGame(english).error(), 0);
+    ASSERT_EQ(TestPlayer::signedIn(game.server, "Alice").sendGame(english).error(), 0);
     challengeBob();
     game.choose("longLabel.png");
     game.tap("Russian");

@@ -39,18 +39,39 @@ protected:
 class SingleGameEndTest : public GameEndTest {
 protected:
     SingleGameEndTest() { game.startGame(); }
+
+    // Ends the game with the server away, and starts the next one.
+    void playAgainWhileTheUploadIsResent() {
+        game.network.cut = true;
+        confirmQuitting();
+        ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+        if (game.showsServerError()) {
+            game.tapBeside();
+        }
+        game.tap("btn_return.png");
+    }
 };
 
-TEST_F(SingleGameEndTest, OfflineNothingIsSentAndTheStonesAreStillPaid) {
-    const int stones = game.state().balances.stones;
+TEST_F(SingleGameEndTest, AnOfflineGameIsPaidOnceTheGameIsBackOnlineAndSaysSoMeanwhile) {
+    const int stones = game.serverBalances().stones;
     findWords(game, 5);
     game.setOffline(true);
     game.network.sent.clear();
     confirmQuitting();
     expectTheResultToStay();
     EXPECT_THAT(game.network.actions(), IsEmpty());
-    EXPECT_EQ(game.state().balances.stones, stones + 10);
+    EXPECT_EQ(game.state().balances.stones, stones) << "no stones that the server has not paid";
+    EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
     EXPECT_EQ(game.state().achievements.badgeAmount, 0);
+
+    // The first request that the server answers lets the game follow.
+    game.setOffline(false);
+    game.choose("btn_find.png");
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_EQ(game.serverBalances().stones, stones + 10);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
+    EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
 }
 
 TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
@@ -88,6 +109,23 @@ TEST_F(SingleGameEndTest, AServerAwayForAMinuteAsTheGameEndsStillGetsTheGame) {
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
 }
 
+TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesOnItsOwnOnceTheServerIsBack) {
+    findWords(game, 5);
+    game.network.cut = true;
+    confirmQuitting();
+    // Long after the last resend, and then a quiet try a minute.
+    game.wait(150);
+    ASSERT_FALSE(game.backEnd().isBusy());
+    const int tries = game.network.count("send_game");
+    game.wait(60);
+    EXPECT_EQ(game.network.count("send_game"), tries + 1);
+    game.network.cut = false;
+    game.wait(60);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
 TEST_F(SingleGameEndTest, SoDoesAResendThatHangs) {
     game.network.cut = true;
     confirmQuitting();
@@ -103,6 +141,92 @@ TEST_F(SingleGameEndTest, SoDoesARefusedUpload) {
     ASSERT_TRUE(game.backEnd().getRandomWord());
     confirmQuitting();
     expectTheResultToStay();
+}
+
+TEST_F(SingleGameEndTest, AGameThatEndsWhileTheOneBeforeIsStillResentIsPaidToo) {
+    const int stones = game.serverBalances().stones;
+    findWords(game, 5);
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
+    findWords(game, 5);
+    quitGame(game);
+    EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
+    EXPECT_TRUE(game.backEnd().isBusy()) << "the first game is still being sent";
+
+    game.network.cut = false;
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 2);
+    EXPECT_EQ(game.serverBalances().stones, stones + 20);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
+}
+
+TEST_F(SingleGameEndTest, TheStationsOfAGameWhoseUploadGetsThroughLateAreClaimed) {
+    findWords(game, 2);
+    game.network.cut = true;
+    confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    ASSERT_TRUE(game.waitUntil([&] { return game.network.count("send_game") >= 17; }, 90));
+    game.network.cut = false;
+    game.settle();
+    EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
+    EXPECT_EQ(game.server.number("SELECT stage FROM achievements WHERE name = 'guess_word_x'"), 1);
+    EXPECT_EQ(game.state().achievements.badgeAmount,
+              game.server.number("SELECT count(*) FROM achievements WHERE stage > approved"));
+}
+
+TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingReward) {
+    // An answer that claims more than the server's records show.
+    game.network.answerNext("send_game", R"({"stones":1000, "bonus_skip_count":5, "bonus_hint_count":5,
+        "bonus_solve_count":2, "max_guessed_word":2, "guessed_percent":0, "max_guessed_anagram":0})");
+    findWords(game, 1);
+    confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_TRUE(std::ranges::any_of(game.network.sent, [](const TestNetwork::Sent& sent) {
+        return sent.action == "send_achievements" && sent.json.find("guess_word_x") != std::string::npos;
+    }));
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM achievements WHERE name = 'guess_word_x'"), 0);
+    EXPECT_EQ(game.state().achievements.badgeAmount,
+              game.server.number("SELECT count(*) FROM achievements WHERE stage > approved"));
+    const Station station = Station::of(backend::achievements_enum::GuessWordX).value();
+    EXPECT_FALSE(game.state().achievements.isRewardWaiting(station));
+
+    // Reached on the server's records too, it fires again.
+    game.tap("btn_return.png");
+    findWords(game, 2);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT stage FROM achievements WHERE name = 'guess_word_x'"), 1);
+    EXPECT_TRUE(game.state().achievements.isRewardWaiting(station));
+}
+
+TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
+    quitGame(game);
+    game.settle();
+    // Changed elsewhere, as by another device of the player's.
+    const backend::Balances elsewhere{1234, 1, 2, 3};
+    game.setServerBalances(elsewhere);
+    game.network.failNext("send_bonuses", backend::ErrorCode::WrongParams);
+    game.tap("btn_find.png");
+    game.settle();
+    EXPECT_EQ(game.network.count("send_bonuses"), 2) << "the refused one and the question that follows it";
+    EXPECT_EQ(game.state().balances, elsewhere);
+}
+
+TEST_F(SingleGameEndTest, ALateAnswerLeavesTheAidsThatTheGameUnderWayHasUsed) {
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
+    const int skips = game.state().balances.skips;
+    game.use("skip");
+    ASSERT_EQ(game.state().balances.skips, skips - 1);
+
+    game.network.cut = false;
+    ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }));
+    EXPECT_TRUE(game.running<GameScreen>());
+    EXPECT_EQ(game.state().balances.skips, skips - 1);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(game.serverBalances().skips, skips - 1);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
@@ -158,6 +282,57 @@ TEST_F(SingleGameEndTest, TheDefinitionButtonWorksAgainAfterARefusal) {
     game.tap("btn_find.png");
     EXPECT_TRUE(game.waitFor("An animal with gills."));
     EXPECT_EQ(game.network.count("send_bonuses"), 1);
+}
+
+// Games played offline one after the other, and a game that is closed with them in its outbox.
+class OfflineGamesTest : public testing::Test {
+protected:
+    void playOffline(int games) {
+        game.setOffline(true);
+        for (int played = 0; played < games; ++played) {
+            game.startGame();
+            findWords(game, 5);
+            quitGame(game);
+        }
+    }
+
+    // With the server's clock moved on as far as the device's.
+    void restartOnline() {
+        game.server.setTime(game.server.now() + deviceClock() - began);
+        game.setOffline(false);
+        game.start();
+        ASSERT_TRUE(game.waitUntil(
+            [&] { return game.backEnd().isLogin() && game.backEnd().countWaitingUploads() == 0; }, 600));
+        game.settle();
+    }
+
+    std::time_t deviceClock() {
+        game.state();
+        return engine::services().clock();
+    }
+
+    Player game{withWords({"FISH: An animal with gills."})};
+    const int stones = game.serverBalances().stones;
+    const std::time_t began = deviceClock();
+};
+
+TEST_F(OfflineGamesTest, GamesLeftInTheOutboxByAQuitArePaidOnceAtTheNextStart) {
+    playOffline(3);
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 0);
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 3);
+    EXPECT_EQ(game.serverBalances().stones, stones + 30);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 3);
+}
+
+TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
+    playOffline(20);
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 20);
+    EXPECT_EQ(game.serverBalances().stones, stones + 200);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
 // The player has begun the first round of a match against Bob.
@@ -243,6 +418,26 @@ TEST_F(RoundEndTest, TheUploadWaitsForAnEarlierRequest) {
     game.wait(1);
     game.network.holding = false;
     expectContinueToLeadTo<MatchProgressionScreen>();
+}
+
+TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
+    quitGame(game);
+    game.settle();
+    game.tap("Continue");
+    TestPlayer self = TestPlayer::signedIn(game.server.port(), game.host.player);
+    const backend::Balances beforeReplay = game.serverBalances();
+    // The replay, paid for on both sides as the screen between rounds does, and then Bob's first round.
+    MatchState& match = game.state().match;
+    match.challengeState = self.startTurn(match.roomId, 3).number("stage");
+    game.state().balances = game.serverBalances();
+    ASSERT_LT(game.state().balances.stones, beforeReplay.stones);
+    TestPlayer::signedIn(game.server.port(), "Bob").startTurn(match.roomId, 4);
+    game.startGame();
+    findWords(game, 3);
+    quitGame(game);
+    expectContinueToLeadTo<HomeScreen>();
+    EXPECT_EQ(game.serverBalances(), beforeReplay);
+    EXPECT_EQ(game.state().balances, beforeReplay);
 }
 
 TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {

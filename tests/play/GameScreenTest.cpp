@@ -1,6 +1,8 @@
 #include "play/Player.h"
 #include "services/Services.h"
 
+#include <fmt/format.h>
+
 #include <numeric>
 
 using namespace support;
@@ -148,6 +150,7 @@ TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
 TEST_P(WholeGameTest, TheFastestPossiblePlayerIsPaidInFull) {
     game.ownAids(10, 10, 10);
     const int stonesBefore = game.serverBalances().stones;
+    const long long framesBefore = game.getFrameCount();
     game.startGame(letters);
     for (int word = 0; word < 40; ++word) {
         switch (word % 10) {
@@ -173,6 +176,15 @@ TEST_P(WholeGameTest, TheFastestPossiblePlayerIsPaidInFull) {
     EXPECT_EQ(game.server.number("SELECT sum(guessed) FROM player_words"), 40);
     EXPECT_EQ(game.serverBalances().stones, stonesBefore + stonesFor(score));
     EXPECT_EQ(game.state().balances, game.serverBalances());
+    // The real time that the server took the game to need is no more than it did take, so that twice as much
+    // lets two devices play at once.
+    const double realSeconds =
+        static_cast<double>(game.getFrameCount() - framesBefore) * Driver::frameSeconds;
+    const long long claimed = game.server.number(fmt::format(
+        "SELECT 2 * (real_time_at - registered_at) * 1000 - real_time_left FROM players WHERE id = {}",
+        game.playerId()));
+    EXPECT_GT(claimed, 0);
+    EXPECT_LE(static_cast<double>(claimed) / 1000, realSeconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLength, WholeGameTest,

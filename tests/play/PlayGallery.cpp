@@ -60,6 +60,18 @@ TEST_P(PlayGallery, TheResultOfARound) {
     shoot("result-match");
 }
 
+TEST_P(PlayGallery, TheResultOfAGameThatTheServerDoesNotHaveYet) {
+    game.startSignedIn();
+    game.setOffline(true);
+    GameSummary summary;
+    summary.lostWord.text = "WWWWWWW";
+    summary.score = 12345;
+    summary.aidsInGame = 12;
+    game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
+    game.step();
+    shoot("result-offline");
+}
+
 INSTANTIATE_GALLERY(PlayGallery);
 
 } // namespace

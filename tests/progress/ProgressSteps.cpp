@@ -27,7 +27,7 @@ void uploadGame(GameDriver& game, int score, int seconds, const std::vector<std:
     for (const std::string& word : missed) {
         played.words.push_back({.id = game.server.wordId(word), .guessed = 0, .missed = 1});
     }
-    ASSERT_EQ(TestPlayer::signedIn(game.server.port(), game.host.player).sendGame(played).error(), 0);
+    ASSERT_EQ(TestPlayer::signedIn(game.server, game.host.player).sendGame(played).error(), 0);
 }
 
 void addRankedPlayers(GameDriver& game, int count) {

@@ -28,6 +28,8 @@ protected:
     // An anonymous player on the device on which Cat will sign in.
     TestPlayer anonymous{server.port(), "device-Cat"};
     std::string anonymousName = anonymous.signIn("create_anon", "").text("nickname");
+
+    void SetUp() override { anonymous.takesRealTimeOn(server); }
 };
 
 TEST_F(ServerAccountsTest, AnAccountBelongsToItsIdAndKeepsTheLatestNickname) {

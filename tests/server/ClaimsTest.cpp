@@ -21,6 +21,10 @@ protected:
 };
 
 TEST_F(ServerClaimsTest, NoUploadThatNoPlayerCouldHavePlayedPaysOrChangesAnything) {
+    // However much real time the player has had.
+    server.setTime(server.now() + secondsPerDay);
+    ann.letTimePass = {};
+    ann.stones();
     const std::vector<std::pair<const char*, PlayedGame>> forgeries{
         {"one word listed 34 times, found 10000 times each, in a second",
          {.score = 10'000'000, .words = std::vector<PlayedWord>(34, {stop, 10'000}), .seconds = 1}},
@@ -28,11 +32,8 @@ TEST_F(ServerClaimsTest, NoUploadThatNoPlayerCouldHavePlayedPaysOrChangesAnythin
         {"one word found 200 times", {.score = 6000, .words = {{stop, 200}}}},
         {"a word listed twice", {.score = 20, .words = {{stop}, {stop}}}},
         {"longer than the clock of four words", {.score = 40, .words = {{stop, 4}}, .seconds = 60}},
-        {"more words lost than the seconds allow", {.words = {{word, 0, 200}}, .seconds = 10}},
         {"solves and skips beyond any stock",
          {.score = 200'000, .words = {{stop, 10'000}}, .skips = -1'000'000, .solves = -1'000'000}},
-        {"skips beyond any stock, for the finds of a station",
-         {.words = {{stop, 5000}, {pots, 5000}}, .skips = -1'000'000}},
     };
     const TestServer::Table before = gameState();
     for (const auto& [name, forged] : forgeries) {
@@ -45,50 +46,34 @@ TEST_F(ServerClaimsTest, NoUploadThatNoPlayerCouldHavePlayedPaysOrChangesAnythin
     EXPECT_EQ(gameState(), before);
 }
 
-TEST_F(ServerClaimsTest, AGameMayFindAsManyWordsAndLastAsLongAsItsClockAllows) {
+TEST_F(ServerClaimsTest, AGameMayScoreAndLastAsLongAsItsClockAllows) {
     struct Case {
         int finds;
+        int score;
         int solves;
         int seconds;
         int letters;
         bool isPossible;
     };
-    // A word is checked at least 0.2 s of the clock after its letters appear, unless it is solved or skipped:
-    // 30 s hold 155 checks, their perfect streaks win 62 skips, and a word is left at the end. Each word adds
-    // its letters less two seconds to the clock, and a perfect streak of five more.
-    for (const auto& [finds, solves, seconds, letters, isPossible] : {Case{218, 0, 30, 4, true},
-                                                                      {219, 0, 30, 4, false},
-                                                                      {219, -1, 30, 4, true},
-                                                                      {5, 0, 46, 4, true},
-                                                                      {5, 0, 47, 4, false},
-                                                                      {5, 0, 83, 5, true},
-                                                                      {5, 0, 84, 5, false}}) {
+    // A word is checked at least 0.2 s of the clock after its letters appear, unless it is solved: 30 s hold
+    // 155 checks, which score at most 3100 with their perfect streaks. The words of earlier games may be
+    // listed too, but they score nothing. Each word adds its letters less two seconds to the clock, and a
+    // perfect streak of five more.
+    for (const auto& [finds, score, solves, seconds, letters, isPossible] : {Case{155, 3100, 0, 30, 4, true},
+                                                                             {400, 3110, 0, 30, 4, false},
+                                                                             {400, 3110, -1, 30, 4, true},
+                                                                             {5, 50, 0, 46, 4, true},
+                                                                             {5, 50, 0, 47, 4, false},
+                                                                             {5, 75, 0, 83, 5, true},
+                                                                             {5, 75, 0, 84, 5, false}}) {
         const int found = letters == 4 ? stop : stone;
-        const ServerReply reply = ann.sendGame({.score = finds * 5 * (letters - 2),
+        const ServerReply reply = ann.sendGame({.score = score,
                                                 .words = {{found, finds}},
                                                 .solves = solves,
                                                 .seconds = seconds,
                                                 .letters = letters});
-        EXPECT_EQ(reply.error() == 0, isPossible) << finds << " words in " << seconds << " s";
+        EXPECT_EQ(reply.error() == 0, isPossible) << score << " points in " << seconds << " s";
     }
-}
-
-TEST_F(ServerClaimsTest, WordsOfGamesPlayedOfflineCountWhenThereWasTimeToPlayThem) {
-    // Far more than thirty seconds can find: the rest is from games that the device did not upload.
-    const PlayedGame afterOfflineGames{.score = 100, .words = {{stop, 200}, {word, 0, 60}}};
-    ann.sendGame(scoring(100));
-    EXPECT_THAT(ann.sendGame(afterOfflineGames), IsRefused(ErrorCode::WrongParams));
-    server.setTime(server.now() + 110);
-    const int room = ann.createRoom(bob.id);
-    ann.startTurn(room, 1);
-    EXPECT_TRUE(holds(ann.sendRound(room, 2, {}), {{"rejected", 0}})) << "a skipped turn sends no words";
-    EXPECT_TRUE(holds(ann.sendGame(afterOfflineGames), {{"stones", 920}}));
-    EXPECT_THAT(ann.sendGame(afterOfflineGames), IsRefused(ErrorCode::WrongParams))
-        << "the device has just sent all that it played";
-
-    ann.deviceId = "another device of Ann";
-    EXPECT_EQ(ann.sendGame(afterOfflineGames).error(), 0) << "it may have played since Ann registered";
-    EXPECT_THAT(ann.sendGame(afterOfflineGames), IsRefused(ErrorCode::WrongParams));
 }
 
 TEST_F(ServerClaimsTest, AStationRisesOnlyWhenTheRecordsShowItReached) {
@@ -122,19 +107,21 @@ TEST_F(ServerClaimsTest, AStationRisesOnlyWhenTheRecordsShowItReached) {
         {"challange_friend_x", [&] { server.sql("UPDATE players SET friend_matches = 1"); }},
         {"rechallenge", [&] { server.sql("UPDATE players SET rechallenges = 1"); }},
     };
-    EXPECT_THAT(
-        bob.send("send_achievements",
-                 R"("achievement_names":["game_time_x","guess_x_in_45",)"
-                 R"("guess_word_x","guess_dict","guess_x_word_in_game","guess_x_anagrams","win_x_mp",)"
-                 R"("challange_friend_x","rechallenge","unlock_all_lvl","rate"])"),
-        IsRefused(ErrorCode::WrongParams))
-        << "a player who declares every station reached";
+    const ServerReply everyStation = bob.send(
+        "send_achievements", R"("achievement_names":["game_time_x","guess_x_in_45",)"
+                             R"("guess_word_x","guess_dict","guess_x_word_in_game","guess_x_anagrams",)"
+                             R"("win_x_mp","challange_friend_x","rechallenge","unlock_all_lvl","rate"])");
+    EXPECT_TRUE(holds(everyStation, {{"achievements/0/stage", 0},
+                                     {"achievements/8/stage", 0},
+                                     {"achievements/9/stage", 1},
+                                     {"achievements/10/stage", 1}}))
+        << "a player who declares every station reached has those that only the game knows of";
     for (const Case& reached : cases) {
         SCOPED_TRACE(reached.station);
         server.sql("DELETE FROM games; DELETE FROM player_words; DELETE FROM achievements;"
                    "UPDATE players SET wins = 0, friend_matches = 0, rechallenges = 0");
         const TestServer::Table before = gameState();
-        EXPECT_THAT(claim(ann, reached.station), IsRefused(ErrorCode::WrongParams));
+        EXPECT_EQ(claim(ann, reached.station).error(), 0);
         EXPECT_EQ(gameState(), before);
         reached.reach();
         claim(ann, reached.station);
@@ -147,18 +134,18 @@ TEST_F(ServerClaimsTest, AStationRisesOnlyWhenTheRecordsShowItReached) {
 
 TEST_F(ServerClaimsTest, TheStationsOfARoundRiseWhenTheRoundIsUploaded) {
     const int room = ann.createRoom(bob.id);
-    EXPECT_THAT(claim(ann, "game_time_x"), IsRefused(ErrorCode::WrongParams));
+    claim(ann, "guess_x_word_in_game");
     ann.startTurn(room, 1);
-    EXPECT_THAT(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_dict"])"),
-                IsRefused(ErrorCode::WrongParams))
+    EXPECT_EQ(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_dict"])").error(), 0)
         << "the play screen reports no such station";
-    EXPECT_EQ(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_x_word_in_game"])")
-                  .error(),
+    EXPECT_EQ(ann.send("send_achievements", R"("achievement_names":["game_time_x","guess_x_in_45"])").error(),
               0);
-    EXPECT_EQ(stageOf("game_time_x") + stageOf("guess_x_word_in_game"), 0);
+    EXPECT_EQ(stageOf("game_time_x") + stageOf("guess_x_in_45"), 0);
 
     ann.sendRound(room, 2, {.words = {{stop, 12}}, .seconds = 60});
-    EXPECT_EQ(stageOf("guess_x_word_in_game"), 1);
+    EXPECT_EQ(stageOf("guess_x_in_45"), 1);
+    EXPECT_EQ(stageOf("guess_x_word_in_game") + stageOf("guess_dict"), 0)
+        << "one was claimed before the turn started, the other is no round's";
     EXPECT_EQ(stageOf("game_time_x"), 0) << "the round lasted a minute";
     ann.sendGame({.words = {{stop, 30}}, .seconds = 90});
     EXPECT_EQ(stageOf("game_time_x"), 0) << "the game did not say it was reached";
@@ -180,8 +167,10 @@ TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
     ann.sendGame({.words = {{stop, 7}, {pots, 5}}});
     server.stop();
     // As the first version made them.
-    server.sql("DROP TABLE devices; DROP TABLE held_achievements;"
+    server.sql("DROP TABLE held_achievements; DROP TABLE upload_keys; DROP TABLE owed_replays;"
                "ALTER TABLE players DROP COLUMN definition_stones;"
+               "ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
+               "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
                "CREATE TABLE first_games (id INTEGER PRIMARY KEY, player_id INTEGER NOT NULL, language TEXT "
                "NOT NULL,"
                "letters INTEGER NOT NULL, score INTEGER NOT NULL, seconds INTEGER NOT NULL, is_round INTEGER "

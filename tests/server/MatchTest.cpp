@@ -106,6 +106,10 @@ TEST_F(ServerMatchTest, ATiedRoundGoesToWhoeverPlayedItFirst) {
 }
 
 TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
+    // Even the time that a game takes would change when the players were last seen, so it passes only before
+    // the moves that count.
+    ann.letTimePass = {};
+    bob.letTimePass = {};
     const auto expectRejected = [&](const std::function<ServerReply()>& move) {
         const TestServer::Table before = gameState();
         EXPECT_TRUE(holds(move(), {{"rejected", 1}}));
@@ -126,7 +130,10 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
             room);
     });
     EXPECT_THAT(ann.closeRoom(room, true), IsRefused(ErrorCode::WrongParams));
+    // The round takes its time, and both players are seen after it.
+    server.setTime(server.now() + 60);
     ann.sendRound(room, 2, scoring(50));
+    bob.stones();
     expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
 
     server.sql("UPDATE players SET stones = 99 WHERE nickname = 'Bob'");
@@ -134,9 +141,38 @@ TEST_F(ServerMatchTest, MovesOutOfTurnAreRejectedAndChangeNothing) {
     bob.sendGame(scoring(10));
     bob.sendBonuses(1, 0, 0, 0);
     ann.startTurn(room, 3);
+    const int replayed = ann.stones();
     EXPECT_TRUE(holds(bob.startTurn(room, 4), {{"rejected", 0}}));
+    // The overtaken replay cannot count, so its cost goes back, once.
+    EXPECT_TRUE(holds(ann.sendRound(room, 3, scoring(90)), {{"rejected", 1}, {"stones", replayed + 20}}));
     expectRejected([&] { return ann.sendRound(room, 3, scoring(90)); });
     expectRejected([&] { return ann.sendRound(room, 5, scoring(90)); });
+}
+
+TEST_F(ServerMatchTest, ARoundSentAgainUnderAnotherTokenGetsItsAnswerAndChangesNothing) {
+    ann.startTurn(room, 1);
+    PlayedGame round = scoring(50);
+    round.uploadKey = "round-1";
+    ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}, {"stage", 2}}));
+    ann.startTurn(room, 3);
+    bob.startTurn(room, 4);
+    round.uploadKey = "replay";
+    const ServerReply overtaken = ann.sendRound(room, 3, round);
+    ASSERT_TRUE(holds(overtaken, {{"rejected", 1}}));
+    // Of the players, what an upload can change: not when they were last active.
+    const auto paid = [&] {
+        return server.sql(
+            "SELECT stones, skips, hints, solves, real_time_left FROM players; SELECT * FROM games;"
+            "SELECT * FROM rooms; SELECT * FROM rankings; SELECT * FROM owed_replays");
+    };
+    const TestServer::Table before = paid();
+    TestPlayer restarted = newPlayer("Ann");
+    for (const std::string key : {"round-1", "replay"}) {
+        round.uploadKey = key;
+        EXPECT_TRUE(holds(restarted.sendRound(room, key == "replay" ? 3 : 2, round),
+                          {{"rejected", key == "replay"}, {"stones", overtaken.number("stones")}}));
+    }
+    EXPECT_EQ(paid(), before);
 }
 
 TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {

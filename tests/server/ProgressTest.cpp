@@ -26,6 +26,25 @@ TEST_F(ServerProgressTest, AGamePaysTheStonesOfItsScore) {
     }
 }
 
+TEST_F(ServerProgressTest, AGameSentAgainUnderAnotherTokenIsAcceptedAndPaidOnce) {
+    PlayedGame game = scoring(100);
+    game.uploadKey = "17f-0a1b";
+    const ServerReply first = ann.sendGame(game);
+    ASSERT_TRUE(holds(first, {{"stones", 1010}}));
+    // As after a restart of the game, which signs in again.
+    TestPlayer restarted = newPlayer("Ann");
+    EXPECT_TRUE(holds(restarted.sendGame(game), {{"stones", 1010}, {"game_id", first.number("game_id")}}));
+    EXPECT_TRUE(holds(bob.sendGame(game), {{"stones", 1010}})) << "a key is its player's own";
+    game.uploadKey = "17f-0a1c";
+    EXPECT_TRUE(holds(restarted.sendGame(game), {{"stones", 1020}}));
+    EXPECT_EQ(server.number("SELECT count(*) FROM games"), 3);
+    for (const std::string& key : {std::string(), std::string(65, 'k')}) {
+        game.uploadKey = key;
+        EXPECT_THAT(restarted.send("send_game", R"("user_id":{},"score":0,"upload_key":"{}")", ann.id, key),
+                    IsRefused(ErrorCode::WrongParams));
+    }
+}
+
 TEST_F(ServerProgressTest, TheBestHonestGameIsAcceptedAndAnythingBetterIsNot) {
     // Eleven words in perfect streaks: each fifth adds the points of five more, and two skips.
     const PlayedGame perfect{.score = 210, .words = {{stop, 6}, {pots, 5}, {word, 0, 1}}, .skips = 4};

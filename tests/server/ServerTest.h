@@ -40,9 +40,8 @@ inline Numbers balances(int stones, int skips, int hints, int solves) {
 // A server with a few words and two players who have just registered.
 class ServerTest : public testing::Test {
 protected:
-    TestPlayer newPlayer(const std::string& nickname) const {
-        return TestPlayer::signedIn(server.port(), nickname);
-    }
+    // Who lets the time of each game pass before uploading it.
+    TestPlayer newPlayer(const std::string& nickname) { return TestPlayer::signedIn(server, nickname); }
 
     // With as many finds of one word as make the score possible.
     PlayedGame scoring(int score) const {

@@ -169,8 +169,14 @@ void Driver::step() {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     now += frameSeconds;
+    timePasses(frameSeconds);
     makeFrame(running);
     ++frameCount;
+}
+
+void Driver::advanceClock(std::time_t seconds) {
+    now += static_cast<double>(seconds);
+    timePasses(static_cast<double>(seconds));
 }
 
 void Driver::wait(float seconds) {

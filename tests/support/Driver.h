@@ -79,7 +79,7 @@ public:
     }
     long long getFrameCount() const { return frameCount; }
     // Moves the wall clock alone.
-    void advanceClock(std::time_t seconds) { now += static_cast<double>(seconds); }
+    void advanceClock(std::time_t seconds);
 
     // Hands. Points are window coordinates. Each call ends with a frame.
     void press(engine::Vec2 point);
@@ -134,6 +134,8 @@ protected:
     // All the work that the driver makes the engine do. A frame is not drawn.
     virtual void handle(engine::Engine& running, const engine::InputEvent& event) { running.handle(event); }
     virtual void makeFrame(engine::Engine& running) { running.update(frameSeconds); }
+    // Whatever else keeps the real time hears of it.
+    virtual void timePasses(double) {}
 
 private:
     void send(engine::InputEvent event);

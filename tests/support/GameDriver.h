@@ -98,6 +98,8 @@ public:
     std::filesystem::path dictionaryFile(int letters);
 
 private:
+    // The server's clock runs with the game's, as it does for a player.
+    void timePasses(double seconds) override { server.letTimePass(seconds); }
     void install();
     void launch();
     void require(bool arrived, const std::string& goal);

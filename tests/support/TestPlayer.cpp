@@ -2,6 +2,7 @@
 
 #include "Wire/Cipher.h"
 #include "Wire/Names.h"
+#include "Wire/PlayTimes.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -35,10 +36,12 @@ std::string gameMembers(const PlayedGame& game) {
         words.push_back(fmt::format(R"({{"word_id":{},"guessed":{},"not_guessed":{}}})", word.id,
                                     word.guessed, word.missed));
     }
+    const std::string key =
+        game.uploadKey.empty() ? "" : fmt::format(R"(,"upload_key":"{}")", game.uploadKey);
     return fmt::format(R"("language":"{}","letters":{},"score":{},"time":{},"bonus_skip_count":{},)"
-                       R"("bonus_hint_count":{},"bonus_solve_count":{},"words_json":[{}])",
+                       R"("bonus_hint_count":{},"bonus_solve_count":{},"words_json":[{}]{})",
                        game.language, game.letters, game.score, game.seconds, game.skips, game.hints,
-                       game.solves, fmt::join(words, ","));
+                       game.solves, fmt::join(words, ","), key);
 }
 
 } // namespace
@@ -93,6 +96,16 @@ TestPlayer::TestPlayer(int port, std::string deviceId) : deviceId(std::move(devi
     // The HTTP library's client would end the test when it writes to a server that has gone.
     std::signal(SIGPIPE, SIG_IGN);
     connectTo(port);
+}
+
+double PlayedGame::realSeconds() const {
+    namespace playTimes = backend::playTimes;
+    double seconds = this->seconds + playTimes::startAndEnd(letters);
+    for (const PlayedWord& word : words) {
+        seconds += word.guessed * playTimes::foundWordStops(letters) +
+                   word.missed * playTimes::wrongWordStops(letters);
+    }
+    return seconds;
 }
 
 TestPlayer TestPlayer::signedIn(int port, const std::string& nickname) {
@@ -153,6 +166,7 @@ ServerReply TestPlayer::sendBonuses(int stones, int skips, int hints, int solves
 }
 
 ServerReply TestPlayer::sendGame(const PlayedGame& game) {
+    play(game);
     return send("send_game", R"("user_id":{},{})", id, gameMembers(game));
 }
 
@@ -168,8 +182,15 @@ ServerReply TestPlayer::startTurn(int room, int stage) {
 }
 
 ServerReply TestPlayer::sendRound(int room, int stage, const PlayedGame& game) {
+    play(game);
     return send("send_multiplayer_game", R"("room_id":{},"go_to_stage":{},{})", room, stage,
                 gameMembers(game));
+}
+
+void TestPlayer::play(const PlayedGame& game) {
+    if (letTimePass && !game.words.empty()) {
+        letTimePass(game.realSeconds());
+    }
 }
 
 ServerReply TestPlayer::closeRoom(int room, bool isFinish) {

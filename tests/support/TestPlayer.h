@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include <functional>
 #include <vector>
 
 namespace httplib {
@@ -59,7 +60,13 @@ struct PlayedGame {
     int seconds = 30; // The clock of four letters, with no time won.
     std::string language = "en";
     int letters = 4;
+    std::string uploadKey; // None when empty.
+
+    // How long the game takes a player who is quick, whose every loss is a wrong word.
+    double realSeconds() const;
 };
+
+class TestServer;
 
 // A player without the game: sends any action over HTTP, and follows the tokens as the game does.
 class TestPlayer {
@@ -68,6 +75,9 @@ public:
     explicit TestPlayer(int port, std::string deviceId = "device");
     // Signed in with the game-service id "id-" + nickname, on a device of the same name.
     static TestPlayer signedIn(int port, const std::string& nickname);
+    // The same, and the player lets the real time of each game pass on the server's clock before uploading
+    // it.
+    static TestPlayer signedIn(TestServer& server, const std::string& nickname);
     TestPlayer(TestPlayer&&) noexcept;
     ~TestPlayer();
 
@@ -100,8 +110,14 @@ public:
     int id = 0;
     std::string token;
     std::string deviceId;
+    // From now on, the player lets the real time of each game pass on the server's clock before uploading it.
+    void takesRealTimeOn(TestServer& server);
+    // Without it, every game is uploaded at once, as a cheat would.
+    std::function<void(double seconds)> letTimePass;
 
 private:
+    void play(const PlayedGame& game);
+
     std::unique_ptr<httplib::Client> client;
     server::Request last;
 };

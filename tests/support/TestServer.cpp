@@ -1,9 +1,12 @@
 #include "support/TestServer.h"
 
 #include "rules/Calendar.h"
+#include "support/TestPlayer.h"
 
 #include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <cmath>
 
 namespace support {
 namespace {
@@ -37,6 +40,24 @@ void TestServer::start() {
     }
     running = std::move(started.server);
     current.port = running->port();
+}
+
+// Beside the server, so that the players' library needs none.
+TestPlayer TestPlayer::signedIn(TestServer& server, const std::string& nickname) {
+    TestPlayer player = signedIn(server.port(), nickname);
+    player.takesRealTimeOn(server);
+    return player;
+}
+
+void TestPlayer::takesRealTimeOn(TestServer& server) {
+    letTimePass = [&server](double seconds) { server.letTimePass(seconds); };
+}
+
+void TestServer::letTimePass(double seconds) {
+    partOfASecond += seconds;
+    const double whole = std::floor(partOfASecond);
+    partOfASecond -= whole;
+    time += static_cast<std::time_t>(whole);
 }
 
 std::string TestServer::url() const {

@@ -10,8 +10,9 @@
 
 namespace support {
 
-// The companion server inside the test's process, on a database of its own and with a clock that stands
-// still. It runs from its construction. Whatever goes wrong here throws.
+// The companion server inside the test's process, on a database of its own and with a clock that moves only
+// when a test moves it, or lets the time of a game pass. It runs from its construction. Whatever goes wrong
+// here throws.
 class TestServer {
 public:
     using Words = WordLists::Words;
@@ -35,6 +36,8 @@ public:
 
     std::time_t now() const { return time; }
     void setTime(std::time_t now) { time = now; }
+    // Moves the clock on by whole seconds, and keeps the rest for later.
+    void letTimePass(double seconds);
 
     // Runs any statements, also while the server is stopped, and returns their rows.
     Table sql(const std::string& statements) const;
@@ -51,6 +54,7 @@ private:
 
     TemporaryFolder folder;
     std::atomic<std::time_t> time = startTime;
+    double partOfASecond = 0;
     std::optional<WordLists> lists;
     server::Settings current;
     std::unique_ptr<server::Server> running;

@@ -144,19 +144,49 @@ void BackEnd::post() {
 }
 
 void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
-    if (!response.succeeded() && ++inFlight->reconnectCount < maxReconnects) {
+    const bool isProbe = inFlight->upload && inFlight->upload->isProbe;
+    if (!response.succeeded() && !isProbe && ++inFlight->reconnectCount < maxReconnects) {
         resend();
         return;
     }
     const Request request = *std::exchange(inFlight, std::nullopt);
+    // Once the server answers, the outbox may go on; after a request that it never answered, it waits for
+    // the next that it does, and now and then asks itself. An upload that the server would not take waits
+    // too, rather than be sent again at once.
     if (!response.succeeded()) {
         // After pauses, the player heard of it at the third failure long ago, and has moved on since.
         reportFailure({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)},
                       !waitsBetweenSends(request.kind));
+        if (request.upload) {
+            probeOutboxLater();
+        }
     } else if (handleReply(request, response.body)) {
+        sendOutboxSoon();
+        // Only a request that went through finds the server again: the popup of an error must stay.
+        onServerAnswers();
         return;
+    } else if (!request.upload && !request.asksTotals) {
+        sendOutboxSoon();
     }
     listener->onRequestFailed(request.kind);
+}
+
+void BackEnd::onServerAnswers() {
+    // Whatever waited for the server needs a signed-in player, and the sign-in follows a temporary token.
+    if (!serverLost || !authorised) {
+        return;
+    }
+    serverLost = false;
+    engine::logDebug("drubo7::backend the server answers again");
+    // The back end's own parts come first: what they send matters more than what a screen shows.
+    for (std::size_t index = 0; index < comebackListeners.size(); ++index) {
+        comebackListeners[index]();
+    }
+    listener->onServerAnswersAgain();
+}
+
+void BackEnd::whenServerAnswersAgain(std::function<void()> comebackListener) {
+    comebackListeners.push_back(std::move(comebackListener));
 }
 
 void BackEnd::resend() {
@@ -175,6 +205,7 @@ void BackEnd::resend() {
     if (failures <= silentFailures) {
         return;
     }
+    serverLost = true;
     const Error reconnecting{ErrorCode::NoResponse, fmt::format("reconnect ({})...", failures)};
     reportFailure(reconnecting, !waits);
     // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
@@ -206,6 +237,7 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
             state->replaceAnonymousAccount();
             return true;
         }
+        noteRefusal(request, errors.front().code);
         for (const Error& error : errors) {
             guiError(error);
         }

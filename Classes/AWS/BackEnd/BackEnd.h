@@ -2,6 +2,7 @@
 
 #include "AWS/BackEnd/D7Dictionary.h"
 #include "AWS/BackEnd/GameState.h"
+#include "AWS/BackEnd/Outbox.h"
 #include "AWS/BackEnd/ResultListener.h"
 #include "AWS/BackEnd/User.h"
 #include "Wire/Cipher.h"
@@ -42,6 +43,10 @@ struct PlayedGame {
     Balances change; // The stones earned, which a round does not send, and the net change of each aid.
 };
 
+// The members that a played and a skipped round have in common.
+std::string roundMembers(std::string_view language, int letters, const PlayedGame& game,
+                         std::string_view words);
+
 // The one door to the game server, and the keeper of the sign-in state and the dictionary.
 //
 // It carries one request at a time. Every request method returns whether the request was sent: it is refused
@@ -61,6 +66,17 @@ public:
     const std::string& getServerAddress() const { return serverAddress; }
 
     bool isBusy() const { return inFlight.has_value(); }
+
+    // The server's return. It is lost once a request has been sent so often that the player was told, and
+    // whenever the client connects again. It is found again when a signed-in player's request goes through, a
+    // sign-in included, or when something outside the client, such as a look at the server's address, reports
+    // it answering.
+    bool hasLostServer() const { return serverLost; }
+    void onServerAnswers();
+    // The listener runs each time the server is found again, on the main thread and after the reply's own
+    // handler, so the client may already carry that handler's next request. For the parts that last as long
+    // as the client: the screens hear of it through their ResultListener.
+    void whenServerAnswersAgain(std::function<void()> listener);
 
     // Signing in.
     bool isConnected() const { return !tmpToken.empty(); }
@@ -110,8 +126,21 @@ public:
     bool sendBonuses(const Balances& change);
     bool sendAchievements(const std::vector<achievements_enum>& kinds);
     bool approveAchievement(achievements_enum kind, int stones);
-    // Like sendMultiplayerGame(), it shows an error and returns false when no word was played.
-    bool sendGame(const PlayedGame& game);
+
+    // Finished games and rounds. Each is handed to the outbox, which keeps it on the device and sends the
+    // oldest whenever the client is free and its player is signed in, until the server has acknowledged it;
+    // the listener then hears of it, whatever screen is showing. Both return whether this upload is the
+    // request in flight now. Like sendMultiplayerGame(), sendGame() shows an error and keeps nothing when no
+    // word was played.
+    bool sendGame(const PlayedGame& game, const MeasuredPlay& measured = {});
+    // The key of the upload in flight, or the empty text.
+    std::string getUploadInFlight() const;
+    // The key of the last one handed over in this run, or the empty text.
+    const std::string& getNewestUpload() const { return newestUpload; }
+    std::size_t countWaitingUploads();
+    // Sends what waits: the oldest upload of the player, or else the query of the server's totals that a
+    // refusal has called for. Nothing while busy or signed out.
+    void sendOutbox();
 
     // Matches.
     bool getMultiplayerGames();
@@ -122,7 +151,12 @@ public:
     bool createRoom(int rivalId, const std::string& roomLanguage, int roomLetters, bool rechallenge,
                     bool isFriend);
     bool startMultiplayerGame(int roomId, int stage);
-    bool sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game);
+    // A held round waits in the outbox until it is released, so that its result screen can ask for the room
+    // first, and then for the stage that the room shows.
+    bool sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game,
+                             bool held = false);
+    void releaseUploads();
+    void releaseRound(const std::string& key, int stage);
     bool skipMultiplayerGame(int roomId, int stage, const std::string& roomLanguage, int roomLetters);
     bool closeRoom(int roomId, bool isFinish);
 
@@ -134,6 +168,8 @@ private:
         engine::HttpRequest http;
         ReplyHandler onReply;
         int reconnectCount = 0;
+        std::optional<Upload> upload; // When it is one from the outbox.
+        bool asksTotals = false;      // It is the query that follows a refusal.
     };
 
     // Logs the refusal when the precondition fails.
@@ -172,6 +208,22 @@ private:
     std::optional<std::string> collectPlayedWords();
     void sendRound(const std::string& json);
     void onSendMultiplayerGame(const Reply& reply);
+    RoundResult readRound(const Reply& reply) const;
+
+    // The outbox, in BackEndOutbox.cpp.
+    Outbox& outbox();
+    // Those of the game that has just ended. Shows an error and returns nothing when none was played.
+    std::optional<std::string> wordsToUpload();
+    Upload newUpload(requests_enum kind) const;
+    bool handOver(Upload upload);
+    void sendUpload(Upload upload);
+    void onUploadAnswered(const Upload& upload, const Reply& reply);
+    // The server's totals, as the device is to show them.
+    void showTotals(const Balances& totals);
+    // Once the reply or failure in hand has been handled.
+    void sendOutboxSoon();
+    void probeOutboxLater();
+    void noteRefusal(const Request& request, ErrorCode code);
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;
@@ -180,6 +232,14 @@ private:
 
     std::optional<Request> inFlight;
     std::uint64_t postCount = 0;
+    std::optional<Outbox> results; // Read at its first use.
+    bool outboxPosted = false;
+    bool probePosted = false;
+    std::string newestUpload;
+    // A request was refused, so what the device shows of the totals may not be what the server has.
+    bool balancesStale = false;
+    bool serverLost = false;
+    std::vector<std::function<void()>> comebackListeners;
 
     std::string deviceId;
     std::string tmpToken;

@@ -11,7 +11,8 @@ namespace {
 constexpr std::string_view notLoggedIn = "drubo7::backend Please login";
 constexpr std::string_view notReadyToPlay = "please login OR LOAD DICT";
 
-// The members that a played and a skipped round have in common.
+} // namespace
+
 std::string roundMembers(std::string_view language, int letters, const PlayedGame& game,
                          std::string_view words) {
     return fmt::format(R"("language":{}, "letters":{}, "score":{}, "time":{}, "bonus_hint_count":{}, )"
@@ -19,8 +20,6 @@ std::string roundMembers(std::string_view language, int letters, const PlayedGam
                        quote(language), letters, game.score, game.time, game.change.hints, game.change.solves,
                        game.change.skips, words);
 }
-
-} // namespace
 
 bool BackEnd::getMultiplayerGames() {
     if (!maySend(authorised, notLoggedIn)) {
@@ -120,19 +119,6 @@ bool BackEnd::startMultiplayerGame(int roomId, int stage) {
     return true;
 }
 
-bool BackEnd::sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game) {
-    if (!maySend(authorised && hasDictionary(), notReadyToPlay)) {
-        return false;
-    }
-    const std::optional<std::string> words = collectPlayedWords();
-    if (!words) {
-        return false;
-    }
-    sendRound(fmt::format(R"({{"room_id":{}, "go_to_stage":{}, "seed":{}, {} }})", roomId, stage, seed,
-                          roundMembers(languageToString(language), letters, game, *words)));
-    return true;
-}
-
 bool BackEnd::skipMultiplayerGame(int roomId, int stage, const std::string& roomLanguage, int roomLetters) {
     if (!maySend(authorised, "please login")) {
         return false;
@@ -147,9 +133,8 @@ void BackEnd::sendRound(const std::string& json) {
                 [this](const Reply& reply) { onSendMultiplayerGame(reply); });
 }
 
-void BackEnd::onSendMultiplayerGame(const Reply& reply) {
-    const Balances balances = reply.getBalances();
-    const RoundResult result{
+RoundResult BackEnd::readRound(const Reply& reply) const {
+    return {
         .turn = reply.getTurn(),
         .bet = reply.data.getInt("bet"),
         .rounds = reply.getRounds(),
@@ -158,6 +143,11 @@ void BackEnd::onSendMultiplayerGame(const Reply& reply) {
         .rechallengeCount = reply.data.getInt("rechallenge_count"),
         .friendGamesCount = reply.data.getInt("friendgames_count"),
     };
+}
+
+void BackEnd::onSendMultiplayerGame(const Reply& reply) {
+    const Balances balances = reply.getBalances();
+    const RoundResult result = readRound(reply);
     engine::logDebug("drubo7::backend rejected: {:d}, stage: {}, seed: {}, bet: {}, stones: {}, skips: {}, "
                      "hints: {}, solves: {}, rounds: {}, language: {}, letters: {}, game_id: {}",
                      result.turn.rejected, result.turn.stage, result.turn.seed, result.bet, balances.stones,

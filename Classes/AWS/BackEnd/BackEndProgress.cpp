@@ -124,7 +124,7 @@ bool BackEnd::sendBonuses(const Balances& change) {
 
 void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
-    state->setBalances(totals);
+    showTotals(totals);
     // Noted here because the player may have left the screen that asked, and the server grants one a day.
     if (isFreeAid(change)) {
         state->setDaylyBonus();
@@ -161,27 +161,6 @@ bool BackEnd::approveAchievement(achievements_enum kind, int stones) {
         currentUser->achievements = reply.getAchievementsFromDataJSON();
         engine::logDebug("drubo7::backend guiApproveAchievements");
         listener->onApproveAchievement(reply.getAmount("stones"));
-    });
-    return true;
-}
-
-bool BackEnd::sendGame(const PlayedGame& game) {
-    if (!maySend(authorised && hasDictionary(), "drubo7::please login OR LOAD DICT")) {
-        return false;
-    }
-    const std::optional<std::string> words = collectPlayedWords();
-    if (!words) {
-        return false;
-    }
-    const std::string body = fmt::format(
-        R"({{ "user_id":{}, "mp_flag":0, "language":{}, "letters":{}, "score":{}, "time":{}, "stones":{}, )"
-        R"("bonus_hint_count":{}, "bonus_solve_count":{}, "bonus_skip_count":{}, "words_json":[{}] }})",
-        currentUser->userId, quotedLanguage(), letters, game.score, game.time, game.change.stones,
-        game.change.hints, game.change.solves, game.change.skips, *words);
-    sendRequest(requests_enum::SendGame, body, [this](const Reply& reply) {
-        currentUser->balances = reply.getBalances();
-        engine::logDebug("drubo7::backend game info sended! game_id: {}", reply.data.getInt("game_id"));
-        listener->onSendGame(reply.getCounters());
     });
     return true;
 }

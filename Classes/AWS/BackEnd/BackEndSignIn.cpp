@@ -30,6 +30,8 @@ bool BackEnd::Connect(std::string newDeviceId) {
         return false;
     }
     tmpToken.clear();
+    // Only the first connection of a run is no return: the host connects again when the network comes back.
+    serverLost = serverLost || !deviceId.empty();
     deviceId = std::move(newDeviceId);
     if (!fitsInHeader(deviceId)) {
         engine::logError("The device id holds a control character and is not sent");
@@ -160,7 +162,7 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
 }
 
 void BackEnd::finishLogin() {
-    state->setBalances(currentUser->balances);
+    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -184,7 +186,7 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    state->setBalances(user.balances);
+    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);

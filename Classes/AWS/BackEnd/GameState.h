@@ -15,6 +15,8 @@ public:
     virtual void login() = 0;
     // Goes on with the sign-in when the server no longer knows the stored anonymous account.
     virtual void replaceAnonymousAccount() = 0;
+    // Whether the device has a network at all, without which the outbox waits.
+    virtual bool hasNetwork() const = 0;
     // The remote diagnostic log.
     virtual void sendLog(const std::string& line) = 0;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AWS/BackEnd/Outbox.h"
 #include "AWS/BackEnd/Results.h"
 #include "AWS/BackEnd/RoomInfo.h"
 #include "Wire/ErrorCode.h"
@@ -26,6 +27,8 @@ public:
     virtual void showBan() = 0;
     virtual void showAWSError() = 0;
     virtual void alertHandlerInGameOver(ErrorCode code) = 0;
+    // The server answers a signed-in player again after it could not be reached (BackEnd::hasLostServer()).
+    virtual void onServerAnswersAgain() = 0;
 
     virtual void setLoggedGC(bool loggedIn, const std::string& message) = 0;
     virtual void loadDictionaries() = 0;
@@ -37,7 +40,10 @@ public:
     // The id is linked to another player's account, which keeps it, and the player has no link to it.
     virtual void onLinkRefused(SocialNetwork network, std::uint64_t id) = 0;
 
-    virtual void onSendGame(const GameCounters& counters) = 0;
+    // The server has acknowledged an upload of the outbox, and the game state holds the totals of its reply.
+    // It may be a late one, or one played long ago.
+    virtual void onSendGame(const Upload& upload, const GameCounters& counters) = 0;
+    virtual void onSendRound(const Upload& upload, const RoundResult& result) = 0;
     virtual void onSendAchievements() = 0;
     virtual void onApproveAchievement(int stones) = 0;
     // The server has confirmed the change, and the game state holds the new totals.
@@ -54,6 +60,7 @@ public:
     virtual void onFindOpponent(const Opponent& opponent) = 0;
     virtual void onCreateRoom(int roomId) = 0;
     virtual void onStartMultiplayerGame(const TurnResult& turn) = 0;
+    // The answer to a skipped turn.
     virtual void onSendMultiplayerGame(const RoundResult& result) = 0;
     virtual void onCloseRoom(bool finished, const Balances& balances) = 0;
     virtual void updateMultiplayerStones(const std::vector<User>& users) = 0;

@@ -81,7 +81,7 @@ const std::vector<Exchange> exchanges{
     {"send_game", Needs::PlayedWord, [](BackEnd& b) { return b.sendGame(playedGame); },
      R"({ "user_id":7, "mp_flag":0, "language":"en", "letters":4, "score":120, "time":30, "stones":6, )"
      R"("bonus_hint_count":-2, "bonus_solve_count":3, "bonus_skip_count":-1, )" + playedWords,
-     "{" + totals + ", " + counters + "}", "game(11 12 13)"},
+     "{" + totals + ", " + counters + "}", "balances(900 3 2 1) game(11 12 13)"},
 
     {"get_multiplayer_games", Needs::Login, [](BackEnd& b) { return b.getMultiplayerGames(); }, "{}",
      R"({"games":[{"room_id":1}, null,
@@ -115,7 +115,7 @@ const std::vector<Exchange> exchanges{
      R"("bonus_hint_count":-2, "bonus_solve_count":3, "bonus_skip_count":-1, )" + playedWords,
      R"({"rejected":0, "stage":5, "seed":9, "bet":40, "round1":1, "round2":2, "round3":0, "mp_wins":14,
          "rechallenge_count":15, "friendgames_count":16, )" + counters + ", " + totals + "}",
-     "round((false 5 9) 40 1,2,0 (11 12 13) 14 15 16)"},
+     "balances(900 3 2 1) round((false 5 9) 40 1,2,0 (11 12 13) 14 15 16)"},
     {"send_multiplayer_game", Needs::Login, [](BackEnd& b) { return b.skipMultiplayerGame(2, 5, "de", 6); },
      R"({"room_id":2, "go_to_stage":5, "language":"de", "letters":6, "score":0, "time":0, "bonus_hint_count":0, )"
      R"("bonus_solve_count":0, "bonus_skip_count":0, "words_json":[] })",

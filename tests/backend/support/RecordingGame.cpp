@@ -72,8 +72,12 @@ void RecordingGame::setBalances(const Balances& balances) {
     record("balances" + describe(balances));
 }
 
-void RecordingGame::onSendGame(const GameCounters& counters) {
+void RecordingGame::onSendGame(const Upload&, const GameCounters& counters) {
     record("game" + describe(counters));
+}
+
+void RecordingGame::onSendRound(const Upload&, const RoundResult& result) {
+    onSendMultiplayerGame(result);
 }
 
 void RecordingGame::updateLeaderboard(const LeaderboardPage& page) {

@@ -29,6 +29,7 @@ private:
 
     void login() override { record("login"); }
     void replaceAnonymousAccount() override { record("replaceGuest"); }
+    bool hasNetwork() const override { return true; }
     void sendLog(Text line) override { remoteLog += line + '\n'; }
     void setBalances(const Balances& balances) override;
     std::string getAnonymousPlayerName() const override { return anonymousName; }
@@ -52,6 +53,7 @@ private:
     }
     void showBan() override { record("ban"); }
     void showAWSError() override { record("popup"); }
+    void onServerAnswersAgain() override { record("back"); }
     void alertHandlerInGameOver(ErrorCode code) override {
         record(fmt::format("alert({})", static_cast<int>(code)));
     }
@@ -65,7 +67,8 @@ private:
     void onLinkRefused(SocialNetwork network, std::uint64_t id) override {
         record(fmt::format("refused({} {})", network == SocialNetwork::Facebook ? "fb" : "tw", id));
     }
-    void onSendGame(const GameCounters& counters) override;
+    void onSendGame(const Upload& upload, const GameCounters& counters) override;
+    void onSendRound(const Upload& upload, const RoundResult& result) override;
     void onSendAchievements() override { record("achievements"); }
     void onApproveAchievement(int stones) override { record(fmt::format("approved({})", stones)); }
     void onSendBonuses() override { record("bonuses"); }

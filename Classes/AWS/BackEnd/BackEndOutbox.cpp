@@ -1,0 +1,216 @@
+// The outbox's side of the server client: handing finished games over, sending them, and what follows a
+// refusal.
+
+#include "AWS/BackEnd/BackEnd.h"
+
+#include "AWS/BackEnd/Reply.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace backend {
+namespace {
+
+constexpr auto outboxFile = "outbox.json";
+// Seconds. While the server stays away after an upload's resends ran out, the oldest upload goes again this
+// often, once each time and without a word to the player, until the server answers.
+constexpr std::time_t probePause = 60;
+
+// The server has judged the upload itself, and would judge a resend the same. Any other error may pass.
+bool isVerdict(ErrorCode code) {
+    switch (code) {
+    case ErrorCode::UnknownRequest:
+    case ErrorCode::WrongParams:
+    case ErrorCode::NoPlayedWords:
+    case ErrorCode::TooLarge:
+    case ErrorCode::WrongParamType:
+    case ErrorCode::NoWords: return true;
+    default: return false;
+    }
+}
+
+// Unique to the upload: the wall clock, and randomness enough that no two devices meet.
+std::string newUploadKey() {
+    engine::Services& services = engine::services();
+    constexpr int largest = std::numeric_limits<int>::max();
+    return fmt::format("{:x}-{:08x}{:08x}", services.clock(), services.random.between(0, largest),
+                       services.random.between(0, largest));
+}
+
+} // namespace
+
+Outbox& BackEnd::outbox() {
+    if (!results) {
+        results.emplace(engine::services().files.getWritableFolder() / outboxFile);
+    }
+    return *results;
+}
+
+std::size_t BackEnd::countWaitingUploads() {
+    return outbox().size();
+}
+
+std::string BackEnd::getUploadInFlight() const {
+    return inFlight && inFlight->upload ? inFlight->upload->key : "";
+}
+
+std::optional<std::string> BackEnd::wordsToUpload() {
+    if (!hasDictionary()) {
+        engine::logWarning("drubo7::backend no dictionary to upload a game of");
+        return std::nullopt;
+    }
+    return collectPlayedWords();
+}
+
+Upload BackEnd::newUpload(requests_enum kind) const {
+    return {.key = newUploadKey(), .kind = kind, .playerId = currentUser ? currentUser->userId : 0};
+}
+
+bool BackEnd::sendGame(const PlayedGame& game, const MeasuredPlay& measured) {
+    const std::optional<std::string> words = wordsToUpload();
+    if (!words) {
+        return false;
+    }
+    Upload upload = newUpload(requests_enum::SendGame);
+    // The player's id goes in front once the player is signed in.
+    upload.json = fmt::format(
+        R"("mp_flag":0, "language":{}, "letters":{}, "score":{}, "time":{}, "stones":{}, "bonus_hint_count":{}, )"
+        R"("bonus_solve_count":{}, "bonus_skip_count":{}, "words_json":[{}], "upload_key":{} }})",
+        quotedLanguage(), letters, game.score, game.time, game.change.stones, game.change.hints,
+        game.change.solves, game.change.skips, *words, quote(upload.key));
+    upload.measured = measured;
+    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
+    return handOver(std::move(upload));
+}
+
+bool BackEnd::sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, const PlayedGame& game,
+                                  bool held) {
+    const std::optional<std::string> words = wordsToUpload();
+    if (!words) {
+        return false;
+    }
+    Upload upload = newUpload(requests_enum::SendMultiplayerGame);
+    // The room and the stage go in front as it is sent.
+    upload.json =
+        fmt::format(R"("seed":{}, {}, "upload_key":{} }})", seed,
+                    roundMembers(languageToString(language), letters, game, *words), quote(upload.key));
+    upload.roomId = roomId;
+    upload.stage = stage;
+    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
+    upload.held = held;
+    return handOver(std::move(upload));
+}
+
+void BackEnd::releaseUploads() {
+    outbox().releaseAll();
+    sendOutbox();
+}
+
+void BackEnd::releaseRound(const std::string& key, int stage) {
+    outbox().setStage(key, stage);
+    releaseUploads();
+}
+
+bool BackEnd::handOver(Upload upload) {
+    const std::string key = newestUpload = upload.key;
+    if (!outbox().add(std::move(upload))) {
+        engine::logWarning("drubo7::backend the upload {} is kept for this run only", key);
+    }
+    sendOutbox();
+    return getUploadInFlight() == key;
+}
+
+void BackEnd::sendOutbox() {
+    if (isBusy() || !authorised || !state->hasNetwork()) {
+        return;
+    }
+    if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
+        sendUpload(*next);
+    } else if (std::exchange(balancesStale, false)) {
+        // The totals that the device shows become the server's again, and no screen waits for them.
+        sendRequest(requests_enum::SendBonuses,
+                    R"({ "stones":0, "bonus_skip_count":0, )"
+                    R"("bonus_hint_count":0, "bonus_solve_count":0 })",
+                    [this](const Reply& reply) {
+                        currentUser->balances = reply.getBalances();
+                        showTotals(currentUser->balances);
+                    });
+        inFlight->asksTotals = true;
+    }
+}
+
+void BackEnd::sendUpload(Upload upload) {
+    // One played before anybody had signed in is the next player's.
+    upload.playerId = currentUser->userId;
+    const std::string json = upload.kind == requests_enum::SendGame
+                                 ? fmt::format(R"({{ "user_id":{}, {})", upload.playerId, upload.json)
+                                 : fmt::format(R"({{"room_id":{}, "go_to_stage":{}, {})", upload.roomId,
+                                               upload.stage, upload.json);
+    sendRequest(upload.kind, json, [this, upload](const Reply& reply) { onUploadAnswered(upload, reply); });
+    inFlight->upload = std::move(upload);
+}
+
+void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
+    outbox().remove(upload.key);
+    currentUser->balances = reply.getBalances();
+    showTotals(currentUser->balances);
+    engine::logDebug("drubo7::backend the upload {} is acknowledged, game_id: {}", upload.key,
+                     reply.data.getInt("game_id"));
+    if (upload.kind == requests_enum::SendGame) {
+        listener->onSendGame(upload, reply.getCounters());
+    } else {
+        listener->onSendRound(upload, readRound(reply));
+    }
+}
+
+void BackEnd::showTotals(const Balances& totals) {
+    // The aids that waiting uploads have used or won are the device's already, and the server's only later.
+    const Balances waiting = outbox().waitingAidChange(currentUser ? currentUser->userId : 0);
+    state->setBalances({.stones = totals.stones,
+                        .skips = std::max(totals.skips + waiting.skips, 0),
+                        .hints = std::max(totals.hints + waiting.hints, 0),
+                        .solves = std::max(totals.solves + waiting.solves, 0)});
+}
+
+void BackEnd::probeOutboxLater() {
+    if (std::exchange(probePosted, true)) {
+        return;
+    }
+    engine::services().after(probePause, [this] {
+        probePosted = false;
+        if (isBusy() || !authorised || !state->hasNetwork()) {
+            return;
+        }
+        if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
+            Upload probe = *next;
+            probe.isProbe = true;
+            sendUpload(std::move(probe));
+        }
+    });
+}
+
+void BackEnd::sendOutboxSoon() {
+    if (std::exchange(outboxPosted, true)) {
+        return;
+    }
+    // After the listener, which may go on with a request of its own first.
+    engine::services().after(0, [this] {
+        outboxPosted = false;
+        sendOutbox();
+    });
+}
+
+void BackEnd::noteRefusal(const Request& request, ErrorCode code) {
+    balancesStale = balancesStale || (authorised && !request.asksTotals);
+    if (request.upload && isVerdict(code)) {
+        engine::logWarning("drubo7::backend the server refuses the upload {} for good", request.upload->key);
+        outbox().remove(request.upload->key);
+    }
+}
+
+} // namespace backend

@@ -1,0 +1,38 @@
+#include "storage/Uploads.h"
+
+namespace server {
+
+std::optional<Uploads::Kept> Uploads::find(int playerId, std::string_view key) {
+    Rows row = database.query("SELECT game_id, rejected FROM upload_keys WHERE player_id = ? AND key = ?",
+                              playerId, key);
+    if (!row.next()) {
+        return std::nullopt;
+    }
+    Kept kept{.gameId = row.wideInteger()};
+    kept.rejected = row.flag();
+    return kept;
+}
+
+void Uploads::keep(int playerId, std::string_view key, const Kept& kept) {
+    database.run("INSERT INTO upload_keys VALUES (?, ?, ?, ?)", playerId, key, kept.gameId,
+                 std::int64_t{kept.rejected});
+}
+
+void Uploads::merge(int fromId, int intoId) {
+    database.run("UPDATE OR IGNORE upload_keys SET player_id = ? WHERE player_id = ?", intoId, fromId);
+}
+
+void Uploads::oweReplay(std::int64_t roomId, int playerId, int stones) {
+    database.run("INSERT INTO owed_replays VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT DO UPDATE SET stones = stones + ?3",
+                 roomId, playerId, stones);
+}
+
+int Uploads::takeOwedReplay(std::int64_t roomId, int playerId) {
+    const int stones = database.integer("SELECT stones FROM owed_replays WHERE room_id = ? AND player_id = ?",
+                                        roomId, playerId);
+    database.run("DELETE FROM owed_replays WHERE room_id = ? AND player_id = ?", roomId, playerId);
+    return stones;
+}
+
+} // namespace server
