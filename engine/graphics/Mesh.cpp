@@ -136,14 +136,51 @@ Vertex cornerOf(const Part& part, float alongX, float alongY) {
     return corner;
 }
 
-void append(Mesh& mesh, const Part& part, std::span<const Vertex> triangles) {
+Rect enclosing(const Rect& a, const Rect& b) {
+    return Rect::between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                         {std::max(a.right(), b.right()), std::max(a.top(), b.top())});
+}
+
+// A batch being gathered, and the pixels that its parts cover.
+struct Gathering {
+    Mesh::Batch batch;
+    Rect bounds;
+    std::vector<Rect> areas;
+    std::vector<Vertex> vertices;
+};
+
+bool covers(const Gathering& gathering, const Rect& area) {
+    const auto meets = [&area](const Rect& other) { return !other.intersection(area).isEmpty(); };
+    return meets(gathering.bounds) && std::ranges::any_of(gathering.areas, meets);
+}
+
+// A part joins the latest batch of its bitmap unless a part drawn after that batch shares a pixel with it. So
+// the order changes only between parts that do not touch, which leaves the picture as it was, and a screen of
+// many rows of the same few pictures is drawn in a few calls rather than in a few for every row.
+void gather(std::vector<Gathering>& batches, const Part& part, std::span<const Vertex> triangles) {
+    // How far back a part looks for its batch, which bounds the cost of a long list.
+    constexpr std::size_t furthestLook = 32;
     Bitmap* bitmap = part.picture ? part.picture->bitmap.get() : nullptr;
-    if (mesh.batches.empty() || mesh.batches.back().bitmap != bitmap ||
-        mesh.batches.back().opaque != part.isOpaque()) {
-        mesh.batches.push_back({bitmap, part.isOpaque()});
+    const bool opaque = part.isOpaque();
+    auto joined = batches.end();
+    for (auto batch = batches.rbegin();
+         batch != batches.rend() && static_cast<std::size_t>(batch - batches.rbegin()) < furthestLook;
+         ++batch) {
+        if (batch->batch.bitmap == bitmap && batch->batch.opaque == opaque) {
+            joined = std::prev(batch.base());
+            break;
+        }
+        if (covers(*batch, part.area)) {
+            break;
+        }
     }
-    mesh.batches.back().vertexCount += static_cast<int>(triangles.size());
-    mesh.vertices.insert(mesh.vertices.end(), triangles.begin(), triangles.end());
+    if (joined == batches.end()) {
+        joined = batches.insert(batches.end(), {.batch = {bitmap, opaque}, .bounds = part.area});
+    }
+    joined->batch.vertexCount += static_cast<int>(triangles.size());
+    joined->bounds = enclosing(joined->bounds, part.area);
+    joined->areas.push_back(part.area);
+    joined->vertices.insert(joined->vertices.end(), triangles.begin(), triangles.end());
 }
 
 } // namespace
@@ -153,15 +190,20 @@ Mesh::Mesh(const DrawList& list, Size window, Color backdrop) {
     addPartsOf(list, parts);
     parts = withoutHidden(parts);
     background = commonestOpaqueColor(parts);
+    std::vector<Gathering> gathered;
     for (const Part& part : withoutBackground(parts, background)) {
         if (part.triangles.empty()) {
             const Vertex first = cornerOf(part, 0, 0);
             const Vertex opposite = cornerOf(part, 1, 1);
-            append(*this, part,
+            gather(gathered, part,
                    std::array{first, cornerOf(part, 1, 0), opposite, first, opposite, cornerOf(part, 0, 1)});
         } else {
-            append(*this, part, part.triangles);
+            gather(gathered, part, part.triangles);
         }
+    }
+    for (const Gathering& gathering : gathered) {
+        batches.push_back(gathering.batch);
+        vertices.insert(vertices.end(), gathering.vertices.begin(), gathering.vertices.end());
     }
 }
 
