@@ -6,7 +6,22 @@ using namespace support;
 
 namespace {
 
-class PlayGallery : public GalleryTest {};
+class PlayGallery : public GalleryTest {
+protected:
+    // A result screen of long texts, opened with the device offline.
+    void shootOfflineResult(const char* name, bool isRound) {
+        game.startSignedIn();
+        game.state().match.multiplayer = isRound;
+        game.setOffline(true);
+        GameSummary summary;
+        summary.lostWord.text = "WWWWWWW";
+        summary.score = 12345;
+        summary.aidsInGame = 12;
+        game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
+        game.step();
+        shoot(name);
+    }
+};
 
 TEST_P(PlayGallery, AGameAndItsResult) {
     game.startSignedIn();
@@ -48,28 +63,11 @@ TEST_P(PlayGallery, AGameAndItsResult) {
 }
 
 TEST_P(PlayGallery, TheResultOfARound) {
-    game.startSignedIn();
-    game.state().match.multiplayer = true;
-    game.setOffline(true);
-    GameSummary summary;
-    summary.lostWord.text = "WWWWWWW";
-    summary.score = 12345;
-    summary.aidsInGame = 12;
-    game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
-    game.step();
-    shoot("result-match");
+    shootOfflineResult("result-match", true);
 }
 
 TEST_P(PlayGallery, TheResultOfAGameThatTheServerDoesNotHaveYet) {
-    game.startSignedIn();
-    game.setOffline(true);
-    GameSummary summary;
-    summary.lostWord.text = "WWWWWWW";
-    summary.score = 12345;
-    summary.aidsInGame = 12;
-    game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
-    game.step();
-    shoot("result-offline");
+    shootOfflineResult("result-offline", false);
 }
 
 INSTANTIATE_GALLERY(PlayGallery);
