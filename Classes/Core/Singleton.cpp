@@ -46,10 +46,7 @@ void Singleton::setBalances(const backend::Balances& value) {
     balances = value;
     const auto* playing = dynamic_cast<GameScreen*>(stage().getRunningScene());
     if (playing && playing->getState() != GameScreen::State::GameOver) {
-        const backend::Balances& change = playing->getAidChange();
-        balances.skips = std::max(balances.skips + change.skips, 0);
-        balances.hints = std::max(balances.hints + change.hints, 0);
-        balances.solves = std::max(balances.solves + change.solves, 0);
+        balances = backend::withAidChange(value, playing->getAidChange());
     }
 }
 

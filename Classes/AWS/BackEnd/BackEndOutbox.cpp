@@ -170,11 +170,8 @@ void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
 
 void BackEnd::showTotals(const Balances& totals) {
     // The aids that waiting uploads have used or won are the device's already, and the server's only later.
-    const Balances waiting = outbox().waitingAidChange(currentUser ? currentUser->userId : 0);
-    state->setBalances({.stones = totals.stones,
-                        .skips = std::max(totals.skips + waiting.skips, 0),
-                        .hints = std::max(totals.hints + waiting.hints, 0),
-                        .solves = std::max(totals.solves + waiting.solves, 0)});
+    state->setBalances(
+        withAidChange(totals, outbox().waitingAidChange(currentUser ? currentUser->userId : 0)));
 }
 
 void BackEnd::probeOutboxLater() {

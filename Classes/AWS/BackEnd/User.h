@@ -21,6 +21,10 @@ struct Balances {
     bool operator==(const Balances&) const = default;
 };
 
+// The totals with the aids of a change that the device has made and the server does not have yet, none below
+// 0.
+Balances withAidChange(const Balances& totals, const Balances& change);
+
 // How far the server has a player at one station of the achievement map.
 struct Achievement {
     using PerStage = std::array<int, 5>;
