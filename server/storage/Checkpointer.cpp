@@ -7,8 +7,10 @@
 namespace server {
 namespace {
 
-// About 100 MB of log.
-constexpr int pagesPerCheckpoint = 25'000;
+// About 4 MB of log. Each pass ends with a sync of what it copied, and while that runs the commits' writes to
+// the log wait for the file system: a pass of 100 MB holds them up for a tenth of a second, one of 4 MB for a
+// few milliseconds.
+constexpr int pagesPerCheckpoint = 1'000;
 // Where the passes beside the commits have not kept up with them. A commit then copies the remainder, and
 // holds up everyone who is waiting, so it should come seldom.
 constexpr int mostPages = 2 * pagesPerCheckpoint;

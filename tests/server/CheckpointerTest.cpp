@@ -49,5 +49,26 @@ TEST(ServerCheckpointerTest, OneThreadCopiesALargeLogWhileCommitsGoOn) {
     EXPECT_LT(checkpoint.integer(), largeRows * 1'000'000 / 4096 / 4) << "pages in the log";
 }
 
+// Each pass ends with a sync of all that it copied, which the commits wait for: small passes keep it short.
+TEST(ServerCheckpointerTest, TheLogStaysAFewMegabytesLongWhileCommitsGoOn) {
+    // 80 MB in all, in commits of 20 KB at an even pace. A log left to grow to 100 MB before its first pass
+    // would hold all of it.
+    constexpr int commits = 4'000;
+    constexpr auto pace = std::chrono::microseconds(500);
+    constexpr std::uintmax_t longestLog = 40'000'000;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.path / "server.db";
+    server::Database database(file);
+    database.startLogging();
+    database.runScript("CREATE TABLE rows (bytes BLOB)");
+    for (int commit = 0; commit < commits; ++commit) {
+        database.runScript("INSERT INTO rows VALUES (zeroblob(20000))");
+        std::this_thread::sleep_for(pace);
+    }
+    EXPECT_EQ(database.integer("SELECT count(*) FROM rows"), commits);
+    // The log starts afresh over its own pages, so its file is as long as the log has ever been.
+    EXPECT_LT(std::filesystem::file_size(file.string() + "-wal"), longestLog);
+}
+
 } // namespace
 } // namespace support
