@@ -2,11 +2,12 @@
 
 #include "storage/Players.h"
 
+#include <array>
+
 namespace server {
 namespace {
 
 constexpr int applicationId = 0x44727537;
-constexpr int version = 5;
 
 // Times are seconds since 1970.
 constexpr const char* schema = R"(
@@ -227,6 +228,11 @@ ALTER TABLE players ADD COLUMN offered_house INTEGER NOT NULL DEFAULT 0;
 UPDATE players SET named_at = registered_at;
 )";
 
+// What each version after the first added, in order. The schema above stands for the first version with the
+// columns that the second added; a database of the first version gets those from upgradeFrom1.
+constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5};
+constexpr int version = 1 + static_cast<int>(addedInVersions.size());
+
 } // namespace
 
 void setUpSchema(Database& database, std::time_t now) {
@@ -241,24 +247,15 @@ void setUpSchema(Database& database, std::time_t now) {
     Transaction transaction(database);
     if (isEmpty) {
         database.runScript(schema);
-        database.runScript(addedIn2);
-        database.runScript(addedIn3);
-        database.runScript(addedIn4);
-        database.runScript(addedIn5);
-        database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
-        Players(database).addHouse(now);
     } else if (foundVersion == 1) {
         database.runScript(upgradeFrom1);
-        database.runScript(addedIn2);
     }
-    if (!isEmpty && foundVersion < 3) {
-        database.runScript(addedIn3);
+    for (int next = (isEmpty ? 1 : foundVersion) + 1; next <= version; ++next) {
+        database.runScript(addedInVersions[next - 2]);
     }
-    if (!isEmpty && foundVersion < 4) {
-        database.runScript(addedIn4);
-    }
-    if (!isEmpty && foundVersion < 5) {
-        database.runScript(addedIn5);
+    if (isEmpty) {
+        database.runScript(("PRAGMA application_id = " + std::to_string(applicationId)).c_str());
+        Players(database).addHouse(now);
     }
     database.runScript(("PRAGMA user_version = " + std::to_string(version)).c_str());
     transaction.commit();
