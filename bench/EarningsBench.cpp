@@ -1,4 +1,5 @@
 #include "Measures.h"
+#include "Play/Scoring.h"
 #include "Sections.h"
 #include "Wire/PlayTimes.h"
 #include "support/TestPlayer.h"
@@ -17,9 +18,6 @@ namespace playTimes = backend::playTimes;
 
 // Seven letters pay the most for each second of play.
 constexpr int letters = 7;
-constexpr int wordPoints = 25;
-constexpr int streakLength = 5;
-constexpr int skipsPerPerfectStreak = 2;
 // One game, as long as its clock can be kept running, of the fastest honest player.
 constexpr int mostFindsInAGame = 1'000;
 // What one upload may list of one word.
@@ -43,9 +41,15 @@ struct Earnings {
 // A game of so many words in perfect streaks, each on the clock for no more than the hop after the touch that
 // fills its row, and the least real time that a person takes for it.
 support::PlayedGame perfectGame(int finds, int word) {
-    return {.score = wordPoints * (finds + finds / streakLength * streakLength),
+    // Scored as the play screen scores it.
+    Scoring scoring(letters);
+    int skips = 0;
+    for (int find = 0; find < finds; ++find) {
+        skips += scoring.countWord().skips;
+    }
+    return {.score = scoring.getScore(),
             .words = {{word, finds}},
-            .skips = finds / streakLength * skipsPerPerfectStreak,
+            .skips = skips,
             .seconds = static_cast<int>(std::lround(finds * playTimes::hopSeconds)),
             .letters = letters};
 }
