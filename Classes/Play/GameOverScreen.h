@@ -7,8 +7,7 @@
 
 namespace engine {
 class Button;
-class Label;
-} // namespace engine
+}
 
 // Follows every game with its result: the word that was lost, the score, the words found and their
 // definitions. After a single game it shows the stones earned, or that they come once the server has the
@@ -45,8 +44,8 @@ private:
     void btnContinuePressed();
 
     // What it asks of the server, in GameOverScreenRequests.cpp.
-    engine::Label* addStationNews();
-    void setAchievements(const backend::RoundResult& result);
+    // Fades the news in when some station fired, and waits while the server is told.
+    void showStations(const StationClaim& claim);
     void releaseRound();
     void awaitUpload(backend::requests_enum request, bool sent);
     void endUpload();

@@ -25,7 +25,7 @@ void GameOverScreen::onEntered() {
         });
     } else if (summary.reported && game.isOnline()) {
         // After a failed upload this would fail too, and the error would take the result off the screen.
-        setAchievements({});
+        showStations(claimStations(roundStations({})));
     }
 }
 
@@ -59,21 +59,17 @@ void GameOverScreen::onSendRound(const std::string& uploadKey, const backend::Ro
     round = result;
     Singleton::getInstance().match.seed = result.turn.seed;
     Singleton::getInstance().match.challengeState = result.turn.stage;
+    showStations(claim);
+}
+
+void GameOverScreen::showStations(const StationClaim& claim) {
     if (claim.fired) {
-        addStationNews()->runAction(fadeIn(0.1f));
+        Label* news = addLabel(*this, text("gosAchievement"), {Font::BlackItalic, 65, palette::aqua},
+                               window(0.5f, 0.96f));
+        news->setOpacity(0);
+        news->runAction(fadeIn(0.1f));
     }
     awaitUpload(requests_enum::SendAchievements, claim.sent);
-}
-
-Label* GameOverScreen::addStationNews() {
-    Label* news =
-        addLabel(*this, text("gosAchievement"), {Font::BlackItalic, 65, palette::aqua}, window(0.5f, 0.96f));
-    news->setOpacity(0);
-    return news;
-}
-
-void GameOverScreen::setAchievements(const backend::RoundResult& result) {
-    awaitUpload(requests_enum::SendAchievements, reportStations(roundStations(result), *addStationNews()));
 }
 
 void GameOverScreen::onSendAchievements() {

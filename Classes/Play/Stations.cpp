@@ -38,11 +38,3 @@ StationClaim claimStations(const std::vector<StationCounter>& counters, bool awa
     achievements.awaitClaim(awaited ? fired : std::vector<backend::achievements_enum>{});
     return {.sent = backEnd.sendAchievements(fired), .fired = !fired.empty()};
 }
-
-bool reportStations(const std::vector<StationCounter>& counters, engine::Node& news) {
-    const StationClaim claim = claimStations(counters);
-    if (claim.fired) {
-        news.runAction(engine::fadeIn(0.1f));
-    }
-    return claim.sent;
-}

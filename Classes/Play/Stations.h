@@ -3,7 +3,6 @@
 #include "AWS/BackEnd/Outbox.h"
 #include "AWS/BackEnd/Results.h"
 #include "Core/Achievements.h"
-#include "scene/Node.h"
 
 // The stations that a single game reaches, by what the device measured and the counters of its upload's
 // reply. At the end of a round, before its upload, the counters are all 0.
@@ -23,5 +22,3 @@ struct StationClaim {
 // does not show raised. Only the stations of a round that is still to be uploaded are held by the server
 // without showing: those are not awaited.
 StationClaim claimStations(const std::vector<StationCounter>& counters, bool awaited = true);
-// The same, and fades the news in if some fired. Returns whether the request was sent.
-bool reportStations(const std::vector<StationCounter>& counters, engine::Node& news);

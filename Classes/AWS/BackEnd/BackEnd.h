@@ -214,7 +214,10 @@ private:
     Outbox& outbox();
     // Those of the game that has just ended. Shows an error and returns nothing when none was played.
     std::optional<std::string> wordsToUpload();
-    Upload newUpload(requests_enum kind) const;
+    // With its key, its player and the aids that the game changed.
+    Upload newUpload(requests_enum kind, const PlayedGame& game) const;
+    // The client is free, its player signed in, and the device has a network.
+    bool maySendOutbox() const;
     bool handOver(Upload upload);
     void sendUpload(Upload upload);
     void onUploadAnswered(const Upload& upload, const Reply& reply);

@@ -67,8 +67,12 @@ std::optional<std::string> BackEnd::wordsToUpload() {
     return collectPlayedWords();
 }
 
-Upload BackEnd::newUpload(requests_enum kind) const {
-    return {.key = newUploadKey(), .kind = kind, .playerId = currentUser ? currentUser->userId : 0};
+Upload BackEnd::newUpload(requests_enum kind, const PlayedGame& game) const {
+    return {
+        .key = newUploadKey(),
+        .kind = kind,
+        .playerId = currentUser ? currentUser->userId : 0,
+        .aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves}};
 }
 
 bool BackEnd::sendGame(const PlayedGame& game, const MeasuredPlay& measured) {
@@ -76,7 +80,7 @@ bool BackEnd::sendGame(const PlayedGame& game, const MeasuredPlay& measured) {
     if (!words) {
         return false;
     }
-    Upload upload = newUpload(requests_enum::SendGame);
+    Upload upload = newUpload(requests_enum::SendGame, game);
     // The player's id goes in front once the player is signed in.
     upload.json = fmt::format(
         R"("mp_flag":0, "language":{}, "letters":{}, "score":{}, "time":{}, "stones":{}, "bonus_hint_count":{}, )"
@@ -84,7 +88,6 @@ bool BackEnd::sendGame(const PlayedGame& game, const MeasuredPlay& measured) {
         quotedLanguage(), letters, game.score, game.time, game.change.stones, game.change.hints,
         game.change.solves, game.change.skips, *words, quote(upload.key));
     upload.measured = measured;
-    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
     return handOver(std::move(upload));
 }
 
@@ -94,14 +97,13 @@ bool BackEnd::sendMultiplayerGame(int roomId, int stage, std::uint32_t seed, con
     if (!words) {
         return false;
     }
-    Upload upload = newUpload(requests_enum::SendMultiplayerGame);
+    Upload upload = newUpload(requests_enum::SendMultiplayerGame, game);
     // The room and the stage go in front as it is sent.
     upload.json =
         fmt::format(R"("seed":{}, {}, "upload_key":{} }})", seed,
                     roundMembers(languageToString(language), letters, game, *words), quote(upload.key));
     upload.roomId = roomId;
     upload.stage = stage;
-    upload.aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves};
     upload.held = held;
     return handOver(std::move(upload));
 }
@@ -125,8 +127,12 @@ bool BackEnd::handOver(Upload upload) {
     return getUploadInFlight() == key;
 }
 
+bool BackEnd::maySendOutbox() const {
+    return !isBusy() && authorised && state->hasNetwork();
+}
+
 void BackEnd::sendOutbox() {
-    if (isBusy() || !authorised || !state->hasNetwork()) {
+    if (!maySendOutbox()) {
         return;
     }
     if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
@@ -180,7 +186,7 @@ void BackEnd::probeOutboxLater() {
     }
     engine::services().after(probePause, [this] {
         probePosted = false;
-        if (isBusy() || !authorised || !state->hasNetwork()) {
+        if (!maySendOutbox()) {
             return;
         }
         if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
