@@ -12,7 +12,8 @@ namespace {
 // few milliseconds.
 constexpr int pagesPerCheckpoint = 1'000;
 // Where the passes beside the commits have not kept up with them. A commit then copies the remainder, and
-// holds up everyone who is waiting, so it should come seldom.
+// holds up everyone who is waiting, so it should come seldom: only once a pass has had its chance, and not
+// after one large commit, such as that of the word lists on a new database.
 constexpr int mostPages = 2 * pagesPerCheckpoint;
 // Each round copies what was logged during the one before, so each is shorter.
 constexpr int roundsPerPass = 4;
@@ -57,12 +58,15 @@ Checkpointer::~Checkpointer() {
 
 void Checkpointer::afterCommit(int loggedPages) {
     std::unique_lock lock(mutex);
+    if (loggedPages < pagesPerCheckpoint) {
+        hasPassed = false;
+    }
     if (isAsked || isCopying) {
         return;
     }
     // The log starts afresh at the first commit after a pass that no commit has overtaken. Between busy
     // players' commits a pass beside them mostly gets there; when none has, this commit copies the rest.
-    if (loggedPages >= mostPages) {
+    if (loggedPages >= mostPages && (hasPassed || !copier.joinable())) {
         lock.unlock();
         copyLog(writer);
     } else if (loggedPages >= pagesPerCheckpoint && copier.joinable()) {
@@ -89,6 +93,7 @@ void Checkpointer::copyWhenAsked(sqlite3* connection) {
         }
         lock.lock();
         isCopying = false;
+        hasPassed = true;
     }
     lock.unlock();
     sqlite3_close(connection);

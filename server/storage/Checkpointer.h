@@ -28,6 +28,8 @@ private:
     std::condition_variable asked;
     bool isAsked = false;
     bool isCopying = false;
+    // A pass has been made since the log was last short, and a commit may copy the rest itself.
+    bool hasPassed = false;
     bool isStopping = false;
     // Last, so that it starts once the rest is there.
     std::jthread copier;
