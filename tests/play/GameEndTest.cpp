@@ -1,6 +1,7 @@
 #include "Home/HomeScreen.h"
 #include "Match/MatchProgressionScreen.h"
 #include "play/Player.h"
+#include "services/Files.h"
 #include "support/TestPlayer.h"
 
 using namespace support;
@@ -89,6 +90,25 @@ TEST_F(SingleGameEndTest, AServerThatTakesTheGameAndNeverAnswersHoldsNoButton) {
     game.releaseReplies();
     game.settle();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+}
+
+TEST_F(SingleGameEndTest, AGameThatCannotBeKeptOnTheDeviceIsStillSentAndTheResultSaysSo) {
+    const std::filesystem::path outbox = game.dataFolder.path / "outbox";
+    std::filesystem::remove_all(outbox);
+    engine::replaceFile(outbox, "in the way");
+    findWords(game, 5);
+    game.setOffline(true);
+    confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>(3));
+    game.settle();
+    EXPECT_TRUE(game.showsText("gosNotKept"));
+    EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
+
+    game.setOffline(false);
+    game.choose("btn_find.png");
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_FALSE(game.showsText("gosNotKept"));
+    EXPECT_THAT(game.takeErrors(), testing::Each(HasSubstr("cannot write")));
 }
 
 TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {

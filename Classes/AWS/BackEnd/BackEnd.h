@@ -138,6 +138,8 @@ public:
     // The key of the last one handed over in this run, or the empty text.
     const std::string& getNewestUpload() const { return newestUpload; }
     std::size_t countWaitingUploads();
+    // The upload waits in this run alone: its file could not be written, and a quit loses it.
+    bool isUploadUnsaved(const std::string& key);
     // Sends what waits: the oldest upload of the player, or else the query of the server's totals that a
     // refusal has called for. Nothing while busy or signed out.
     void sendOutbox();
@@ -226,7 +228,13 @@ private:
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void probeOutboxLater();
-    void noteRefusal(const Request& request, ErrorCode code);
+    // Returns true when the refusal was of an upload, for good, which the outbox lets go.
+    bool noteRefusal(const Request& request, ErrorCode code);
+    // A screen waits for the request: any but an upload that the player has left behind.
+    bool isAwaited(const Request& request) const;
+    // The outbox's side of the two answers to the offer of a merge.
+    void onGuestMerged();
+    void onGuestDeleted();
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;
@@ -248,6 +256,7 @@ private:
     std::string tmpToken;
     std::optional<User> currentUser; // Outlasts a later login that fails.
     bool authorised = false;
+    bool signedInAsGuest = false; // The current user is an anonymous account.
 
     language_enum language = language_enum::None;
     int letters = -1;
