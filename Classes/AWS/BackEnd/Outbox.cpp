@@ -90,7 +90,8 @@ void Outbox::readFolder() {
             names.emplace(*number, name);
         } else if (name.find(".damaged") == std::string::npos) {
             // A draft that a kill left behind: the file that it was to replace still holds its upload.
-            engine::removeFile(file->path());
+            std::error_code ignored;
+            fs::remove(file->path(), ignored);
         }
     }
     for (const auto& [number, name] : names) {
@@ -150,7 +151,7 @@ void Outbox::moveFormerFile(const fs::path& formerFile) {
         unreadFiles.damaged += damaged;
         engine::setFileAside(formerFile);
     } else {
-        engine::removeFile(formerFile);
+        fs::remove(formerFile, error);
     }
 }
 
@@ -174,8 +175,11 @@ bool Outbox::write(Entry& entry) {
 }
 
 void Outbox::erase(const Entry& entry) {
-    if (!entry.fileName.empty()) {
-        engine::removeFile(folder / entry.fileName);
+    // Without a sync: a removal that a power cut undoes sends an acknowledged upload again, which the server
+    // answers without paying it twice.
+    std::error_code error;
+    if (!entry.fileName.empty() && !fs::remove(folder / entry.fileName, error) && error) {
+        engine::logWarning("drubo7::backend cannot remove {}: {}", entry.fileName, error.message());
     }
 }
 
