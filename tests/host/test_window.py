@@ -123,6 +123,47 @@ class WindowTest(ProgramTest):
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(self.finish(game)[0], 0)
 
+    def test_an_outbox_file_cut_short_loses_only_its_own_game_and_the_player_is_told(self):
+        address, database = free_address(), self.home / "server.db"
+        options = ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
+        server.stdout.readline()
+        game, window = self.open_window(*options)
+        click = self.clicker(window)
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+        server.terminate()
+        server.wait(PATIENCE)
+
+        # Two games played without the server wait in two files; the newer is cut short by a crash.
+        game, window = self.open_window(*options)
+        self.wait_until_printed(game, "WARNING! 104 [0]")
+        click = self.clicker(window)
+        for played in (1, 2):
+            self.wait_for(game, "Enter the GameScreen_4 letters", count=played + 1,
+                          meanwhile=lambda: click(PLAY_FOUR_LETTERS if played == 1 else PLAY_AGAIN))
+            self.wait_for(game, "Enter the GameOverScreen", count=played, meanwhile=lambda: click(QUIT, YES))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+        (outbox,) = self.data.glob("profiles/*/outbox")
+        waiting = sorted(outbox.glob("*.json"))
+        self.assertEqual(len(waiting), 2)
+        waiting[1].write_bytes(waiting[1].read_bytes()[:-3])
+
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
+        server.stdout.readline()
+        game, window = self.open_window(*options)
+        deadline = time.monotonic() + PATIENCE
+        while [file.name for file in outbox.iterdir()] != [waiting[1].name + ".damaged"]:
+            self.assertLess(time.monotonic(), deadline, "the whole game has not reached the server")
+            time.sleep(0.2)
+        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
+        self.assertIn("is damaged, and is set aside", self.printed_so_far(game))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+
     def wait_until_printed(self, game, text):
         deadline = time.monotonic() + PATIENCE
         while text not in self.printed_so_far(game):
