@@ -18,7 +18,7 @@ struct Quota {
 // starting the game a few times an hour.
 struct AddressLimits {
     // "create_anon", and "login_by_gp" with an id that has no account yet.
-    Quota newAccounts{.atOnce = 20, .perHour = 10};
+    Quota newAccounts{.atOnce = 20, .perHour = 9};
     // "get_tmp_token", "login_by_gp", "login_as_anon" and "create_anon".
     Quota signIns{.atOnce = 100, .perHour = 200};
     bool isLifted = false;

@@ -45,7 +45,7 @@ TEST_F(AddressLimitsTest, AClassBehindOneRouterGetsInAndAStreamOfGuestsDoesNot) 
     EXPECT_EQ(players(), before + 20);
 
     server.letTimePass(secondsPerHour);
-    EXPECT_EQ(admitted(100), 10) << "an hour later";
+    EXPECT_EQ(admitted(100), 9) << "an hour later";
     server.letTimePass(10 * secondsPerHour);
     EXPECT_EQ(admitted(100), 20) << "a burst again, but no more after a night";
 }
@@ -60,7 +60,7 @@ TEST_F(AddressLimitsTest, ARefusedNewAccountChangesNothingAndReturningPlayersSti
     EXPECT_EQ(gameState(), before);
 
     EXPECT_EQ(TestPlayer::signedIn(server.port(), "Ann").id, ann.id);
-    server.letTimePass(secondsPerHour / 10);
+    server.letTimePass(secondsPerHour / 9);
     EXPECT_GT(player.signIn("login_by_gp", R"("nickname":"Cat","google_play_id":"id-Cat")").number("is_new"),
               0)
         << "once the address may make one again";
