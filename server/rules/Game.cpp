@@ -23,10 +23,6 @@ Milliseconds millisecondsOf(double seconds) {
     return static_cast<Milliseconds>(seconds * 1000);
 }
 
-int startingSeconds(int letters) {
-    return 30 * letters - 90;
-}
-
 } // namespace
 
 long long Game::listedFinds() const {
@@ -54,7 +50,7 @@ bool Game::isPossible() const {
     }
     const backend::Earned most = backend::mostEarned(letters, mostFinds());
     return score <= most.points && aidChange.skips <= most.skips && aidChange.hints <= 0 &&
-           aidChange.solves <= 0 && seconds <= startingSeconds(letters) + most.seconds + lateSeconds;
+           aidChange.solves <= 0 && seconds <= backend::startingSeconds(letters) + most.seconds + lateSeconds;
 }
 
 Milliseconds Game::leastRealTime() const {

@@ -52,6 +52,11 @@ struct Earned {
 };
 Earned mostEarned(int letters, long long wordsFound);
 
+// The seconds on the clock when a game starts, to which every found word adds its own.
+constexpr int startingSeconds(int letters) {
+    return 30 * letters - 90;
+}
+
 // Ten stones for every hundred points, where sixty left over count as a hundred.
 constexpr int stonesFor(int score) {
     return (score + 40) / 100 * 10;
