@@ -1,3 +1,4 @@
+#include "Wire/Scoring.h"
 #include "actions/Actions.h"
 #include "actions/Records.h"
 #include "actions/Upload.h"
@@ -24,7 +25,7 @@ Json sendGame(Call& call) {
     }
     const Game game = readGame(call);
     spendRealTime(call, game);
-    call.players().changeBalances(call.playerId, {.stones = stonesForScore(game.score)});
+    call.players().changeBalances(call.playerId, {.stones = backend::stonesFor(game.score)});
     const std::int64_t gameId = recordGame(call, game);
     keepUpload(call, {.gameId = gameId});
     return uploadReply(call, gameId);

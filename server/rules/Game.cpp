@@ -102,9 +102,4 @@ long long findsForScore(int letters, int score) {
     return fewest;
 }
 
-int stonesForScore(int score) {
-    // Ten for each hundred points, where sixty or more count as a hundred.
-    return (score + 40) / 100 * 10;
-}
-
 } // namespace server

@@ -55,8 +55,6 @@ private:
 
 // The most words that can be checked in so many seconds of the clock.
 long long mostChecksIn(int seconds);
-// What a single game pays.
-int stonesForScore(int score);
 // The fewest found words that make the score.
 long long findsForScore(int letters, int score);
 
