@@ -34,10 +34,6 @@ constexpr std::array gifts{
 };
 static_assert(gifts.size() == backend::dailyAids.size());
 
-backend::Balances changeOf(const backend::Pack& offer) {
-    return {-offer.price, offer.skips, offer.hints, offer.solves};
-}
-
 void addPanel(Node& parent, const char* picture) {
     addPicture(parent, picture, window(0.5f, 0.6f), {0.9f * windowWidth(), 0.4f * windowHeight()});
 }
@@ -120,7 +116,7 @@ void BonusScreen::pressedBonus(const backend::Pack& pack, const char* titleKey) 
         flashNotice(text("bsNotPurchaseBonus"));
         return;
     }
-    order(changeOf(pack),
+    order(pack.getChange(),
           [this, title = text(titleKey)] { flashNotice(textAround("bsPurchaseBonus", title)); });
 }
 
@@ -139,7 +135,7 @@ void BonusScreen::pressedSpecialBonus() {
 void BonusScreen::setSpecialBonus(int draw) {
     logDebug("received special bonus {}", draw);
     const Gift& gift = gifts[draw - 1];
-    order(changeOf(backend::dailyAids[draw - 1]),
+    order(backend::dailyAids[draw - 1].getChange(),
           [this, gift] { showGift(gift.picture, text(gift.textKey)); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Wire/Balances.h"
+
 #include <array>
 
 namespace backend {
@@ -12,6 +14,8 @@ struct Pack {
     int skips = 0;
     int hints = 0;
     int solves = 0;
+
+    Balances getChange() const { return {-price, skips, hints, solves}; }
 };
 
 inline constexpr std::array packs{
@@ -25,5 +29,12 @@ inline constexpr std::array packs{
 
 // The day's aid is one of these, drawn at random.
 inline constexpr std::array dailyAids{Pack{.skips = 1}, Pack{.hints = 1}, Pack{.solves = 1}};
+
+// The result screen asks for it when the player reads the definition of the word lost at the end of a game.
+inline constexpr Balances lostWordGift{.stones = 1};
+
+// Besides these three and no change at all, the game asks for no change outside a game.
+bool isPack(const Balances& change);
+bool isDailyAid(const Balances& change);
 
 } // namespace backend
