@@ -289,8 +289,8 @@ TEST(GameScreenTest, OnlyTheFirstQuitPopupStopsTheClock) {
     game.use("quit");
     game.wait(30.1f);
     EXPECT_EQ(game.timesHeard("Noooo"), 1);
-    game.tap("No");
-    game.tap("Yes");
+    // The game over, its question goes with it.
+    EXPECT_FALSE(game.shows("Yes"));
     EXPECT_TRUE(game.waitForScene<GameOverScreen>(2));
     EXPECT_EQ(game.network.count("send_game"), 1);
     EXPECT_EQ(game.server.number("SELECT seconds FROM games"), 30);
