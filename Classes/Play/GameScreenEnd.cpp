@@ -64,7 +64,7 @@ backend::MeasuredPlay GameScreen::measure() const {
 void GameScreen::sendGame(const backend::MeasuredPlay& measured) {
     backend::PlayedGame played{static_cast<int>(std::lround(stopwatch->getGameDuration())), getScore(),
                                summary.aidChange};
-    played.change.stones = stonesFor(getScore());
+    played.change.stones = backend::stonesFor(getScore());
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     const bool sent = backEnd.sendGame(played, measured);
     summary.uploadKey = backEnd.getNewestUpload();
