@@ -384,6 +384,19 @@ TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
+TEST_F(OfflineGamesTest, TheGamesOfAnOfflineStartAreKeptForTheNewAccountThatTakesThemUntilItHasHadTheirTime) {
+    game.setOffline(true);
+    game.start();
+    game.wait(1);
+    playOffline(3);
+    game.host.player = "Dave";
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games JOIN players ON players.id = games.player_id "
+                                 "WHERE nickname = 'Dave' AND score = 100"),
+              3);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
 // The player has begun the first round of a match against Bob.
 class RoundEndTest : public GameEndTest {
 protected:
