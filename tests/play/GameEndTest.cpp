@@ -376,6 +376,22 @@ TEST_F(OfflineGamesTest, GamesLeftInTheOutboxByAQuitArePaidOnceAtTheNextStart) {
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 3);
 }
 
+TEST_F(OfflineGamesTest, AnUploadCutShortLosesItselfAloneAndThePlayerIsTold) {
+    playOffline(3);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.path / "outbox")) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 3u);
+    std::ranges::sort(files);
+    std::filesystem::resize_file(files[1], std::filesystem::file_size(files[1]) - 3);
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 2);
+    EXPECT_EQ(game.serverBalances().stones, stones + 20);
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_TRUE(game.showsPart(game.text("smUploadsDamaged").substr(0, 20)));
+}
+
 TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     playOffline(20);
     restartOnline();

@@ -50,7 +50,8 @@ Outbox& BackEnd::outbox() {
     if (!results) {
         const std::filesystem::path& folder = engine::services().files.getWritableFolder();
         results.emplace(folder / outboxFolder, folder / formerOutboxFile);
-        if (const UnreadUploads& unread = results->unread(); unread.damaged > 0 || unread.unreadable > 0) {
+        if (const UnreadUploads& unread = results->unread();
+            listener && (unread.damaged > 0 || unread.unreadable > 0)) {
             listener->onUploadsUnread(unread);
         }
     }
