@@ -400,6 +400,48 @@ TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     EXPECT_EQ(game.state().balances, game.serverBalances());
 }
 
+// A guest's game waits for the server when the player signs in with a new game-service account, and merges
+// the guest into it or not.
+class GuestGameTest : public testing::TestWithParam<bool> {
+protected:
+    static GameSettings asGuest() {
+        GameSettings settings = withWords({"FISH: An animal with gills."});
+        settings.player = "";
+        return settings;
+    }
+
+    Player game{asGuest()};
+};
+
+TEST_P(GuestGameTest, GoesToTheAccountThatTakesTheGuestInOrWithTheGuest) {
+    const bool merges = GetParam();
+    game.setOffline(true);
+    game.startGame();
+    findWords(game, 5);
+    quitGame(game);
+    ASSERT_EQ(game.backEnd().countWaitingUploads(), 1u);
+
+    game.host.player = "Carol";
+    game.setOffline(false);
+    game.network.sent.clear();
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsPart(game.text("hsMergeAccounts_1")); }, 30));
+    game.tapText(merges ? "gsQuitYes" : "gsQuitNo");
+    game.waitForHome();
+    game.settle();
+    EXPECT_EQ(game.backEnd().countWaitingUploads(), 0u);
+    // Whether the account that took the guest in has the allowance for it is the server's to judge.
+    if (merges) {
+        EXPECT_THAT(game.network.last("send_game"),
+                    HasSubstr(fmt::format(R"("user_id":{})", game.playerId())));
+    } else {
+        EXPECT_EQ(game.network.count("send_game"), 0);
+    }
+    EXPECT_EQ(game.state().balances, game.serverBalances());
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, GuestGameTest, testing::Bool());
+
 // The player has begun the first round of a match against Bob.
 class RoundEndTest : public GameEndTest {
 protected:
