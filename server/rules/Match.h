@@ -54,6 +54,8 @@ struct Match {
 
     std::optional<Side> winner() const;
     bool hasReceiverStarted() const;
+    // Whether both have played a turn, or the match is decided.
+    bool hasEachPlayed() const;
     // The round that is being played, or was played last.
     int currentRound() const;
     int seed() const { return rounds[currentRound()].seed; }

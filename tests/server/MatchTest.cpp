@@ -203,6 +203,63 @@ TEST_F(ServerMatchTest, AnEarlyCancelReturnsTheStakeAndALateOneForfeits) {
     EXPECT_TRUE(holds(bob.closeRoom(room, false), {{"stones", 1100}})) << "paid once, and kept";
 }
 
+TEST_F(ServerMatchTest, AMatchWithAFriendCountsForBothOnceEachHasPlayedOrItIsDecided) {
+    const auto friendMatches = [&] {
+        return server.sql("SELECT friend_matches FROM players WHERE nickname IN ('Ann', 'Bob') ORDER BY id");
+    };
+    const TestServer::Table none{{"0"}, {"0"}};
+    struct Course {
+        std::string name;
+        std::function<void()> play;
+        TestServer::Table counted;
+    };
+    const std::vector<Course> courses{
+        {"called off before Bob started",
+         [&] {
+             ann.startTurn(room, 1);
+             ann.closeRoom(room, false);
+         },
+         none},
+        {"called off after Ann's round",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.closeRoom(room, false);
+         },
+         none},
+        {"Bob started and has not played",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.startTurn(room, 4);
+         },
+         none},
+        {"both played",
+         [&] {
+             play(ann, 1, 2, 10);
+             play(bob, 4, 5, 20);
+         },
+         {{"1"}, {"1"}}},
+        {"forfeited once Bob had started",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.startTurn(room, 4);
+             ann.closeRoom(room, false);
+         },
+         {{"1"}, {"1"}}},
+        {"played to the end",
+         [&] {
+             playMatch({10, 20, 20, 10, 10, 20});
+         },
+         {{"1"}, {"1"}}},
+    };
+    for (const Course& course : courses) {
+        SCOPED_TRACE(course.name);
+        server.sql("UPDATE players SET friend_matches = 0");
+        room = ann.createRoom(bob.id, 4, false, true);
+        course.play();
+        EXPECT_EQ(friendMatches(), course.counted);
+    }
+}
+
 TEST_F(ServerMatchTest, EachOfTheTwoMayRechallengeOnceForFreeAfterAFinishedMatch) {
     const auto expectRefused = [&](TestPlayer& player, int rivalId) {
         const TestServer::Table before = gameState();
