@@ -60,7 +60,8 @@ Uploads::Kept uploadRound(const Call& call, Room& room, Side side) {
     const bool isThisRound =
         call.params.has("seed") ? call.params["seed"].wideInteger() == room.match.seed() : game.words.empty();
     Uploads::Kept kept{.rejected = !room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) ||
-                                   !isThisRound};
+                                   !isThisRound,
+                       .roomId = room.id};
     if (kept.rejected) {
         refundOvertakenReplay(call, room.id);
     } else {
@@ -138,9 +139,12 @@ Json startMultiplayerGame(Call& call) {
 Json sendMultiplayerGame(Call& call) {
     Room room = ownRoom(call);
     const Side side = room.sideOf(call.playerId);
-    // The same round again, under a token of a later run, gets the answer that it had.
+    // The same round again, under a token of a later run, gets the answer that it had. The key of another
+    // upload is no round of this room's, and records nothing.
     const std::optional<Uploads::Kept> repeat = keptUpload(call);
-    const Uploads::Kept kept = repeat ? *repeat : uploadRound(call, room, side);
+    const Uploads::Kept kept = !repeat                    ? uploadRound(call, room, side)
+                               : repeat->answers(room.id) ? *repeat
+                                                          : Uploads::Kept{.rejected = true};
     const bool isAccepted = !kept.rejected;
     const std::int64_t gameId = kept.gameId;
     const MatchCounts counts = call.caller().matchCounts;

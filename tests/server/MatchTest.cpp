@@ -175,6 +175,42 @@ TEST_F(ServerMatchTest, ARoundSentAgainUnderAnotherTokenGetsItsAnswerAndChangesN
     EXPECT_EQ(paid(), before);
 }
 
+TEST_F(ServerMatchTest, TheKeyOfAnotherUploadIsNoRoundOfATurnNeverStarted) {
+    PlayedGame single = scoring(50);
+    single.uploadKey = "single";
+    ann.sendGame(single);
+    ann.startTurn(room, 1);
+    PlayedGame round = scoring(50);
+    round.uploadKey = "round";
+    ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
+    const int other = ann.createRoom(bob.id);
+    // Even the time that a game takes would change when Ann was last seen.
+    ann.letTimePass = {};
+    const TestServer::Table before = gameState();
+    for (const auto& [key, inRoom, stage] : {std::tuple{"single", room, 3}, {"round", other, 2}}) {
+        PlayedGame again = scoring(50);
+        again.uploadKey = key;
+        EXPECT_TRUE(holds(ann.sendRound(inRoom, stage, again), {{"rejected", 1}, {"game_id", 0}})) << key;
+    }
+    EXPECT_EQ(gameState(), before);
+}
+
+TEST_F(ServerMatchTest, ADatabaseOfTheFifthVersionAnswersItsKeysAsBeforeAndLetsThemGoInTime) {
+    ann.startTurn(room, 1);
+    PlayedGame round = scoring(50);
+    round.uploadKey = "round";
+    ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
+    server.stop();
+    server.sql("DROP INDEX upload_keys_by_age; ALTER TABLE upload_keys DROP COLUMN kept_at;"
+               "ALTER TABLE upload_keys DROP COLUMN room_id; PRAGMA user_version = 5");
+    server.start();
+    ann.letTimePass = {};
+    const TestServer::Table before = gameState();
+    EXPECT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}, {"stage", 2}}));
+    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(server.number("SELECT kept_at FROM upload_keys"), server.number("SELECT seen FROM clock"));
+}
+
 TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {
     for (const auto& [letters, cost] : {std::pair{5, 230}, {6, 450}, {7, 880}}) {
         TestPlayer player = newPlayer("Player" + std::to_string(letters));
