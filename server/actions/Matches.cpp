@@ -9,6 +9,9 @@ namespace {
 
 // The server's clock counts whole seconds, so a turn may have lasted almost one more than it tells.
 constexpr std::time_t clockStep = 1;
+// The game starts a room's first turn as soon as it has made the room, so one that nobody has started is a
+// start that failed or was left. A few are as many as the lobby shows at once.
+constexpr int mostUnstarted = 5;
 
 // Another pair's room is refused like one that does not exist.
 Room ownRoom(const Call& call) {
@@ -86,6 +89,11 @@ Json createMultiplayerGame(Call& call) {
     // Refuses a match that nobody could get the words for.
     call.wordList();
     Rooms rooms(call.database);
+    rooms.removeOldUnstartedOf(call.playerId, call.now);
+    rooms.removeSomeOldUnstarted(call.now);
+    // They cost nothing, and the receiver cannot see them.
+    require(rooms.unstartedBy(call.playerId) < mostUnstarted, ErrorCode::TooManyChallenges,
+            "too many challenges that nobody has started");
     Room room{.sender = {call.playerId},
               .receiver = {rivalId},
               .language = call.language(),
@@ -102,7 +110,7 @@ Json createMultiplayerGame(Call& call) {
     for (Match::Round& round : room.match.rounds) {
         round.seed = randomBetween(1, std::numeric_limits<int>::max());
     }
-    return Json::object().set("room_id", rooms.add(room));
+    return Json::object().set("room_id", rooms.add(room, call.now));
 }
 
 Json getRoomInfo(Call& call) {
@@ -116,7 +124,9 @@ Json getRoomInfo(Call& call) {
 Json getMultiplayerGames(Call& call) {
     Json invites = Json::array();
     Json games = Json::array();
-    for (Room& room : Rooms(call.database).listedBy(call.playerId)) {
+    Rooms rooms(call.database);
+    rooms.removeOldUnstartedOf(call.playerId, call.now);
+    for (Room& room : rooms.shownTo(call.playerId)) {
         Referee(call.database, room).playHouseTurns();
         const Offer offer = room.match.offer(room.sideOf(call.playerId));
         if (offer != Offer::Nothing) {

@@ -23,6 +23,8 @@ enum class RoundResult { Open = 0, Won = 1, Lost = 2 };
 // their balances.
 struct Match {
     static constexpr int roundCount = 3;
+    // Before it, the receiver has nothing to do with the room, and is not shown it.
+    static constexpr int receiverInvited = 2;
     static constexpr int notPlayed = -1;
 
     using Charge = backend::Charge;

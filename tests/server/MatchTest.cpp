@@ -1,5 +1,9 @@
 #include "ServerTest.h"
 #include "storage/Players.h"
+#include "storage/Rooms.h"
+
+#include <algorithm>
+#include <chrono>
 
 using testing::ElementsAre;
 
@@ -195,20 +199,88 @@ TEST_F(ServerMatchTest, TheKeyOfAnotherUploadIsNoRoundOfATurnNeverStarted) {
     EXPECT_EQ(gameState(), before);
 }
 
-TEST_F(ServerMatchTest, ADatabaseOfTheFifthVersionAnswersItsKeysAsBeforeAndLetsThemGoInTime) {
+TEST_F(ServerMatchTest, ADatabaseOfTheFifthVersionAnswersItsKeysAsBeforeAndLetsItsRoomsGoInTime) {
     ann.startTurn(room, 1);
     PlayedGame round = scoring(50);
     round.uploadKey = "round";
     ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
+    const int unstarted = ann.createRoom(bob.id);
     server.stop();
-    server.sql("DROP INDEX upload_keys_by_age; ALTER TABLE upload_keys DROP COLUMN kept_at;"
+    server.sql(withoutSeventhVersion +
+               "DROP INDEX upload_keys_by_age; ALTER TABLE upload_keys DROP COLUMN kept_at;"
                "ALTER TABLE upload_keys DROP COLUMN room_id; PRAGMA user_version = 5");
     server.start();
     ann.letTimePass = {};
     const TestServer::Table before = gameState();
     EXPECT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}, {"stage", 2}}));
     EXPECT_EQ(gameState(), before);
-    EXPECT_EQ(server.number("SELECT kept_at FROM upload_keys"), server.number("SELECT seen FROM clock"));
+    const long long seen = server.number("SELECT seen FROM clock");
+    EXPECT_EQ(server.number("SELECT kept_at FROM upload_keys"), seen);
+    EXPECT_EQ(bob.lobby().size("invites"), 1);
+    server.setTime(seen + server::Rooms::unstartedSeconds + 60);
+    EXPECT_EQ(ann.lobby().size("games"), 1);
+    EXPECT_THAT(ann.roomInfo(unstarted), IsRefused(ErrorCode::WrongParams));
+}
+
+TEST_F(ServerMatchTest, APlayerHasAFewChallengesThatNobodyHasStartedAndEachGoesAfterADay) {
+    const auto challenge = [&](TestPlayer& player) {
+        return player.send("create_multiplayer_game",
+                           R"("rival_id":{},"language":"en","letters":4,"rechallenge":0,"friend":0)",
+                           player.id == bob.id ? ann.id : bob.id);
+    };
+    std::vector<int> rooms{room};
+    for (int more = 1; more < 5; ++more) {
+        rooms.push_back(challenge(ann).number("room_id"));
+    }
+    const TestServer::Table before = gameState();
+    EXPECT_THAT(challenge(ann), IsRefused(ErrorCode::TooManyChallenges));
+    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(challenge(bob).error(), 0) << "each player has their own";
+    play(ann, 1, 2, 10);
+    rooms.push_back(challenge(ann).number("room_id"));
+    EXPECT_EQ(ann.lobby().size("games"), 6);
+
+    TestPlayer cat = newPlayer("Cat");
+    for (int each = 0; each < 5; ++each) {
+        challenge(cat);
+    }
+    const std::time_t made = server.now();
+    server.setTime(made + server::Rooms::unstartedSeconds - 60);
+    EXPECT_EQ(ann.lobby().size("games"), 6);
+    server.setTime(made + server::Rooms::unstartedSeconds + 60);
+    EXPECT_TRUE(holds(ann.lobby(), {{"games/0/room_id", room}})) << "the one that was started stays";
+    EXPECT_EQ(ann.lobby().size("games"), 1);
+    EXPECT_THAT(ann.startTurn(rooms[1], 1), IsRefused(ErrorCode::WrongParams));
+    const std::string others = "SELECT count(*) FROM rooms WHERE sender_id <> " + std::to_string(ann.id);
+    EXPECT_EQ(server.number(others), 6);
+    challenge(ann);
+    EXPECT_EQ(server.number(others), 4) << "a few of those who do not come back go with each new room";
+    EXPECT_EQ(ann.stones(), 900);
+}
+
+TEST_F(ServerMatchTest, TheLobbyTakesNoLongerForRoomsThatItDoesNotShow) {
+    const auto lobbyMilliseconds = [&] {
+        std::vector<double> times;
+        for (int count = 0; count < 9; ++count) {
+            const auto start = std::chrono::steady_clock::now();
+            bob.lobby();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    play(ann, 1, 2, 10);
+    const double shown = lobbyMilliseconds();
+    // Twenty thousand unstarted rooms against Bob, of many senders.
+    server.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO rooms (sender_id, receiver_id, language, letters, seed1, seed2, seed3, created_at) "
+        "SELECT " +
+        std::to_string(ann.id) + ", " + std::to_string(bob.id) + ", 'en', 4, i, i, i, " +
+        std::to_string(server.now()) + " FROM n");
+    EXPECT_EQ(bob.lobby().size("invites"), 1);
+    EXPECT_LT(lobbyMilliseconds(), 4 * shown + 2);
 }
 
 TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {

@@ -272,7 +272,8 @@ TEST_F(ServerRealTimeTest, AStationThatTheRecordsDoNotShowRisesOnceTheyDo) {
 TEST_F(ServerRealTimeTest, ADatabaseOfTheSecondVersionGivesItsPlayersAFullAllowance) {
     ann.sendGame(perfectGame());
     server.stop();
-    server.sql("ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
+    server.sql(withoutSeventhVersion +
+               "ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
                "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
                "DROP TABLE upload_keys; DROP TABLE owed_replays;"
                "ALTER TABLE players DROP COLUMN named_at; ALTER TABLE players DROP COLUMN offered_house;"

@@ -27,6 +27,7 @@ enum class ErrorCode {
     EmptyTwitterId = 80510,
     WrongDevice = 80511,
     Banned = 80512,
+    TooManyChallenges = 80514, // Open ones that nobody has started.
     DatabaseFailed = 80601,
     NoWords = 80700,
 };
