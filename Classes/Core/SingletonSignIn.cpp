@@ -80,11 +80,11 @@ void Singleton::replaceAnonymousAccount() {
 void Singleton::forgetAccount() {
     // The server restores the stages of a game-service account at its next sign-in. Those of the anonymous
     // account are never sent back, so the stored ones have to stay.
-    if (getGameCenterPlayerName().empty()) {
-        achievements.countWaitingRewards();
-    } else {
+    if (!getGameCenterPlayerName().empty()) {
         achievements.discardAllAchievements();
     }
+    // Rewards that wait go on waiting either way.
+    achievements.countWaitingRewards();
     setGameCenterPlayerId(-1);
     setGameCenterPlayerName("");
     logoutFacebook();

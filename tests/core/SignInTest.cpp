@@ -136,6 +136,19 @@ TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThat
     EXPECT_EQ(game.state().getLanguagesPrefix(), "ru");
 }
 
+TEST_F(SignInSequenceTest, AStartWithoutTheServerCountsTheRewardsThatWaitOnTheDevice) {
+    for (const std::string player : {"Alice", ""}) {
+        SCOPED_TRACE(player);
+        playOnceAs(player);
+        game.network.cut = true;
+        game.start();
+        game.settle();
+        EXPECT_EQ(game.state().achievements.badgeAmount, 1);
+        EXPECT_TRUE(game.state().achievements.isRewardWaiting(waitingStation));
+        game.network.cut = false;
+    }
+}
+
 TEST_F(SignInSequenceTest, WithoutANetworkALanguageThatIsNotOnTheDeviceGivesWayToTheSystems) {
     restartAs("");
     playOnceAs("");
