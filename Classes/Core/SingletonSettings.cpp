@@ -17,13 +17,6 @@ constexpr int minutesPerDay = 24 * minutesPerHour;
 constexpr int minutesPerYear = 365 * minutesPerDay;
 constexpr int minutesBetweenReminders = 7 * minutesPerDay;
 
-constexpr std::array keptBalances{
-    std::pair{key::stones, &backend::Balances::stones},
-    std::pair{key::skips, &backend::Balances::skips},
-    std::pair{key::hints, &backend::Balances::hints},
-    std::pair{key::solves, &backend::Balances::solves},
-};
-
 KeyValueStore& store() {
     return services().store;
 }
@@ -51,20 +44,6 @@ int minuteStamp() {
 }
 
 } // namespace
-
-void Singleton::keepBalances(const backend::Balances& value) {
-    for (const auto& [name, member] : keptBalances) {
-        store().setInt(name, value.*member);
-    }
-}
-
-backend::Balances Singleton::getKeptBalances() const {
-    backend::Balances kept;
-    for (const auto& [name, member] : keptBalances) {
-        kept.*member = store().getInt(name);
-    }
-    return kept;
-}
 
 void Singleton::firstInit() {
     if (isFirstInit()) {

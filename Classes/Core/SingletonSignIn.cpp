@@ -119,10 +119,8 @@ void Singleton::onRequestFailed(requests_enum request) {
     case requests_enum::CreateAnon: goOnWithoutLogin(); break;
     case requests_enum::MigrateUser:
     case requests_enum::DeleteAnon:
-        // The player goes on with the new account, and the anonymous one stays as it is.
-        if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
-            balances = user->balances;
-        }
+        // The player goes on with the new account, whose totals the sign-in gave, and the anonymous one stays
+        // as it is.
         SceneManager::getInstance().loadDictionaries();
         break;
     default: break;

@@ -114,7 +114,7 @@ void BonusScreen::pressedBonus(const Pack& pack) {
     if (!mayOrder()) {
         return;
     }
-    if (Singleton::getInstance().balances.stones < pack.price) {
+    if (Singleton::getInstance().wallet.balances().stones < pack.price) {
         flashNotice(text("bsNotPurchaseBonus"));
         return;
     }

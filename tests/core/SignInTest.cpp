@@ -46,7 +46,7 @@ TEST_F(SignInSequenceTest, TheGameServiceAccountSignsInWithThePushTokenAndNoSecr
 
     EXPECT_THAT(game.network.last("login_by_gp"), AllOf(HasSubstr("id-Alice"), HasSubstr("push-secret")));
     EXPECT_EQ(game.state().getGameCenterPlayerId(), game.playerId());
-    EXPECT_EQ(game.state().balances, game.backEnd().GetCurrentUser()->balances);
+    EXPECT_EQ(game.state().wallet.balances(), game.backEnd().GetCurrentUser()->balances);
     EXPECT_EQ(game.state().getFBToken(), "facebook-secret");
 
     std::string written = game.getLog() + testing::PrintToString(game.host.calls);

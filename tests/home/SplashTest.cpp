@@ -284,7 +284,7 @@ TEST_F(SplashTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
 
     game.tapText("gsQuitYes");
     game.waitForHome();
-    EXPECT_EQ(game.state().balances.stones % 100, 77);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 77);
     EXPECT_EQ(game.state().achievements.getAchievementStage({AchievementLines::Commuter, 1}), 2);
     EXPECT_FALSE(mergeOffered());
     EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
@@ -301,7 +301,7 @@ TEST_F(SplashTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest
     game.tapText("gsQuitNo");
     game.waitForHome();
     EXPECT_THAT(game.network.last("delete_anon"), HasSubstr(guest));
-    EXPECT_EQ(game.state().balances.stones % 100, 0);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 0);
 }
 
 TEST_F(SplashTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
