@@ -5,9 +5,6 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
-#include <array>
-#include <utility>
-
 using namespace engine;
 
 namespace {
