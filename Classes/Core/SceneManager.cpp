@@ -267,15 +267,13 @@ void SceneManager::onSendAchievements() {
     deliver(&GameOverScreen::onSendAchievements);
 }
 
-void SceneManager::onApproveAchievement(int stones) {
-    deliver(&AchievementsScreen::onApproveAchievement, stones);
+void SceneManager::onApproveAchievement() {
+    deliver(&AchievementsScreen::onApproveAchievement);
 }
 
 void SceneManager::onSendBonuses() {
     deliver(&BonusScreen::onSendBonuses);
     deliver(&GameOverScreen::onSendBonuses);
-    deliver(&MultiplayerScreen::onSendBonuses);
-    deliver(&TurnScreen::onSendBonuses);
 }
 
 void SceneManager::updateWordDefinition(const std::string& definition) {
@@ -325,8 +323,8 @@ void SceneManager::onSendMultiplayerGame(const backend::RoundResult& result) {
     deliver(&MultiplayerScreen::onSkipMultiplayerGame, result.turn);
 }
 
-void SceneManager::onCloseRoom(bool finished, const backend::Balances& balances) {
-    deliver(&MultiplayerScreen::onCloseRoom, finished, balances);
+void SceneManager::onCloseRoom(bool finished) {
+    deliver(&MultiplayerScreen::onCloseRoom, finished);
 }
 
 void SceneManager::updateMultiplayerStones(const std::vector<backend::User>& users) {

@@ -151,6 +151,17 @@ TEST_F(TurnTest, LeavingDuringAStartLeavesTheServersBalance) {
     EXPECT_TRUE(hasStones(game, 1000));
 }
 
+TEST_F(TurnTest, AStakeThatTheServerTookStaysPaidOverARestartWithoutIt) {
+    challengeBob();
+    game.choose("mssPlayBtn");
+    ASSERT_TRUE(game.running<GameScreen>());
+    ASSERT_TRUE(hasStones(game, 900));
+    game.setOffline(true);
+    game.start();
+    game.settle();
+    EXPECT_EQ(game.state().wallet.balances().stones, 900);
+}
+
 TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {
     challengeBob();
     game.choose("longLabel.png");

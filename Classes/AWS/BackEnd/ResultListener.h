@@ -46,8 +46,8 @@ public:
     virtual void onSendGame(const Upload& upload, const GameCounters& counters) = 0;
     virtual void onSendRound(const Upload& upload, const RoundResult& result) = 0;
     virtual void onSendAchievements() = 0;
-    virtual void onApproveAchievement(int stones) = 0;
     // The server has confirmed the change, and the game state holds the new totals.
+    virtual void onApproveAchievement() = 0;
     virtual void onSendBonuses() = 0;
     virtual void updateWordDefinition(const std::string& definition) = 0;
     virtual void updateLeaderboard(const LeaderboardPage& page) = 0;
@@ -63,7 +63,8 @@ public:
     virtual void onStartMultiplayerGame(const TurnResult& turn) = 0;
     // The answer to a skipped turn.
     virtual void onSendMultiplayerGame(const RoundResult& result) = 0;
-    virtual void onCloseRoom(bool finished, const Balances& balances) = 0;
+    // The game state holds the totals, with the stake that came back.
+    virtual void onCloseRoom(bool finished) = 0;
     virtual void updateMultiplayerStones(const std::vector<User>& users) = 0;
 };
 
