@@ -115,6 +115,12 @@ class WindowTest(ProgramTest):
         click = self.clicker(window)
         self.play_a_first_game(game, window, click, click, click)
 
+    def test_a_landscape_window_larger_than_the_display_fits_it_and_shows_the_design_upright(self):
+        game, window = self.open_window("--size", "1280x720", "--player", "Ann")
+        self.assertIn("Geometry: 720x405", self.xdotool("getwindowgeometry", window))
+        click = self.clicker(window, (720, 405))
+        self.play_a_first_game(game, window, click, click, click)
+
     def test_clicks_land_on_the_design_after_each_resize(self):
         game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
         self.play_a_first_game(game, window, self.resizer(window, (640, 360)), self.resizer(window, (500, 500)),
