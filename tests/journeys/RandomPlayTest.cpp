@@ -161,7 +161,7 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
     for (Participant* participant : {&first, &second}) {
         participant->drainOutbox();
         keys.merge(participant->uploadKeys());
-        EXPECT_EQ(participant->game.state().balances, participant->game.serverBalances());
+        EXPECT_EQ(participant->game.state().wallet.balances(), participant->game.serverBalances());
         // A damaged upload is lost, unless an earlier send of it got through.
         damaged += participant->damagedKeys().size();
         for (const std::string& key : participant->damagedKeys()) {
