@@ -47,14 +47,16 @@ struct Drain {
     double millisecondsPerUpload = 0;
 };
 
-// The first uploads of a drain of so many, each played before any sign-in: claimed for the player as it goes,
-// then taken out once the server has it.
-Drain drain(int waiting) {
+// The first uploads of a drain of so many, each taken out once the server has it. One played before any
+// sign-in is also claimed for the player, on the disk, as it goes.
+Drain drain(int waiting, bool playedBeforeSignIn) {
     const support::TemporaryFolder home;
     {
         backend::Outbox outbox(home.path / "outbox", home.path / "outbox.json");
         for (int number = 0; number < waiting; ++number) {
-            outbox.add(game(number));
+            backend::Upload upload = game(number);
+            upload.playerId = playedBeforeSignIn ? 0 : playerId;
+            outbox.add(std::move(upload));
         }
     }
     backend::Outbox outbox(home.path / "outbox", home.path / "outbox.json");
@@ -63,7 +65,9 @@ Drain drain(int waiting) {
     for (int count = 0; count < drained; ++count) {
         const auto start = std::chrono::steady_clock::now();
         const std::string key = outbox.oldestFor(playerId)->key;
-        outbox.claim(key, playerId, false);
+        if (playedBeforeSignIn) {
+            outbox.claim(key, playerId, false);
+        }
         outbox.remove(key);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -76,15 +80,19 @@ Drain drain(int waiting) {
 } // namespace
 
 void measureOutbox(Report& report) {
-    report.heading("The outbox's main-thread work per upload as waiting uploads drain");
-    const Drain few = drain(1'000);
-    const Drain many = drain(10'000);
-    report.add({"bytes written, 1,000 waiting", "B", few.bytesPerUpload});
-    report.add({"bytes written, 10,000 waiting", "B", many.bytesPerUpload, few.bytesPerUpload,
-                2 * few.bytesPerUpload});
-    report.add({"main thread's time (median), 1,000 waiting", "ms", few.millisecondsPerUpload});
-    report.add({"main thread's time (median), 10,000 waiting", "ms", many.millisecondsPerUpload,
-                few.millisecondsPerUpload, 2 * few.millisecondsPerUpload + 2});
+    for (const bool playedBeforeSignIn : {false, true}) {
+        report.heading(playedBeforeSignIn
+                           ? "The outbox's main-thread work per upload played before any sign-in as it drains"
+                           : "The outbox's main-thread work per upload as waiting uploads drain");
+        const Drain few = drain(1'000, playedBeforeSignIn);
+        const Drain many = drain(10'000, playedBeforeSignIn);
+        report.add({"bytes written, 1,000 waiting", "B", few.bytesPerUpload});
+        report.add({"bytes written, 10,000 waiting", "B", many.bytesPerUpload, few.bytesPerUpload,
+                    2 * few.bytesPerUpload});
+        report.add({"main thread's time (median), 1,000 waiting", "ms", few.millisecondsPerUpload});
+        report.add({"main thread's time (median), 10,000 waiting", "ms", many.millisecondsPerUpload,
+                    few.millisecondsPerUpload, 2 * few.millisecondsPerUpload + 2});
+    }
 }
 
 } // namespace bench

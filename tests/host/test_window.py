@@ -10,7 +10,9 @@ import unittest
 from programs import BUILD, PATIENCE, ProgramTest, rows
 
 WIDTH, HEIGHT = 360, 640
-# Fractions of the window, from its bottom left corner.
+# Of the design that a window of the tall phones' shape shows, or a landscape one of that shape turned.
+DESIGN_SHAPE = 1242 / 2208
+# Fractions of the design, from its bottom left corner.
 PLAY_FOUR_LETTERS = (0.125, 0.38)
 GET_STARTED = (0.5, 0.12)
 QUIT = (0.9, 0.95)
@@ -65,21 +67,40 @@ class WindowTest(ProgramTest):
         self.assertRegex(log, "(?s)cppAppWillBackground.*cppAppWillForeground")
         self.assertEqual(status, 0)
 
-    def clicker(self, window):
-        """Clicks places in the window, given as fractions of it."""
+    def clicker(self, window, size=(WIDTH, HEIGHT)):
+        """Clicks places of the design, given as fractions of it, in a window of that size. The design stands in the
+        middle of the window, as large as it fits."""
+        width, height = size
+        design_width = min(width, height * DESIGN_SHAPE)
+        design_height = design_width / DESIGN_SHAPE
+        left, top = (width - design_width) / 2, (height - design_height) / 2
+
         def click(*places):
             for x, y in places:
-                self.xdotool("mousemove", "--window", window, round(x * WIDTH), round((1 - y) * HEIGHT), "click", 1)
+                self.xdotool("mousemove", "--window", window, round(left + x * design_width),
+                             round(top + (1 - y) * design_height), "click", 1)
         return click
 
-    def test_a_first_game_from_the_splash_to_its_result(self):
-        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
-        click = self.clicker(window)
+    def resizer(self, window, size):
+        """The clicker of a window of that size, which it gets at the first click."""
+        click = self.clicker(window, size)
+        resized = False
 
+        def resize_and_click(*places):
+            nonlocal resized
+            if not resized:
+                self.xdotool("windowsize", "--sync", window, *size)
+                resized = True
+            click(*places)
+        return resize_and_click
+
+    def play_a_first_game(self, game, window, home, tutorial, play):
+        """Clicks its way from the home screen through the tutorial into a game and out of it, with a clicker for
+        each screen."""
         # A button ignores clicks until its screen is ready, so each is clicked until it has had its effect.
-        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
-        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
-        self.wait_for(game, "Response message: send_game", meanwhile=lambda: click(QUIT, YES))
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: home(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: tutorial(GET_STARTED))
+        self.wait_for(game, "Response message: send_game", meanwhile=lambda: play(QUIT, YES))
         self.wait_for(game, "Enter the GameOverScreen")
 
         ask_to_close(self.environment["DISPLAY"], window)
@@ -89,31 +110,30 @@ class WindowTest(ProgramTest):
         self.assertEqual((nickname, letters), ("Ann", 4))
         self.assertLess(seconds, 30, "the countdown has ended the game, not the clicks")
 
+    def test_a_first_game_from_the_splash_to_its_result(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+        click = self.clicker(window)
+        self.play_a_first_game(game, window, click, click, click)
+
+    def test_a_landscape_window_larger_than_the_display_fits_it_and_shows_the_design_upright(self):
+        game, window = self.open_window("--size", "1280x720", "--player", "Ann")
+        self.assertIn("Geometry: 720x405", self.xdotool("getwindowgeometry", window))
+        click = self.clicker(window, (720, 405))
+        self.play_a_first_game(game, window, click, click, click)
+
+    def test_clicks_land_on_the_design_after_each_resize(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+        self.play_a_first_game(game, window, self.resizer(window, (640, 360)), self.resizer(window, (500, 500)),
+                               self.resizer(window, (300, 700)))
+
     def test_a_game_played_while_the_server_is_stopped_reaches_it_once_it_is_back(self):
         address, database = free_address(), self.home / "server.db"
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
-        server.stdout.readline()
-        options = ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
-        game, window = self.open_window(*options)
-        click = self.clicker(window)
-        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
-        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
-        self.wait_for(game, "Enter the GameOverScreen", meanwhile=lambda: click(QUIT, YES))
-        ask_to_close(self.environment["DISPLAY"], window)
-        self.assertEqual(self.finish(game)[0], 0)
-        server.terminate()
-        server.wait(PATIENCE)
-
-        # The next run finds no server, and plays with the word lists that it has.
-        game, window = self.open_window(*options)
-        self.wait_until_printed(game, "WARNING! 104 [0]")
-        click = self.clicker(window)
+        game, window, click = self.play_once_and_lose_the_server(address, database)
         self.wait_for(game, "Enter the GameScreen_4 letters", count=2, meanwhile=lambda: click(PLAY_FOUR_LETTERS))
         self.wait_for(game, "Enter the GameOverScreen", count=2, meanwhile=lambda: click(QUIT, YES))
         self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
 
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
-        server.stdout.readline()
+        self.serve(address, database)
         # Back in front, the game signs in, and its outbox follows.
         self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window)
         deadline = time.monotonic() + PATIENCE
@@ -125,25 +145,11 @@ class WindowTest(ProgramTest):
 
     def test_an_outbox_file_cut_short_loses_only_its_own_game_and_the_player_is_told(self):
         address, database = free_address(), self.home / "server.db"
-        options = ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
-        server.stdout.readline()
-        game, window = self.open_window(*options)
-        click = self.clicker(window)
-        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
-        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
-        ask_to_close(self.environment["DISPLAY"], window)
-        self.assertEqual(self.finish(game)[0], 0)
-        server.terminate()
-        server.wait(PATIENCE)
-
         # Two games played without the server wait in two files; the newer is cut short by a crash.
-        game, window = self.open_window(*options)
-        self.wait_until_printed(game, "WARNING! 104 [0]")
-        click = self.clicker(window)
-        for played in (1, 2):
-            self.wait_for(game, "Enter the GameScreen_4 letters", count=played + 1,
-                          meanwhile=lambda: click(PLAY_FOUR_LETTERS if played == 1 else PLAY_AGAIN))
+        game, window, click = self.play_once_and_lose_the_server(address, database)
+        for played in (2, 3):
+            self.wait_for(game, "Enter the GameScreen_4 letters", count=played,
+                          meanwhile=lambda: click(PLAY_FOUR_LETTERS if played == 2 else PLAY_AGAIN))
             self.wait_for(game, "Enter the GameOverScreen", count=played, meanwhile=lambda: click(QUIT, YES))
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(self.finish(game)[0], 0)
@@ -152,17 +158,44 @@ class WindowTest(ProgramTest):
         self.assertEqual(len(waiting), 2)
         waiting[1].write_bytes(waiting[1].read_bytes()[:-3])
 
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
-        server.stdout.readline()
-        game, window = self.open_window(*options)
+        self.serve(address, database)
+        game, window = self.open_window(*self.options(address))
         deadline = time.monotonic() + PATIENCE
         while [file.name for file in outbox.iterdir()] != [waiting[1].name + ".damaged"]:
             self.assertLess(time.monotonic(), deadline, "the whole game has not reached the server")
             time.sleep(0.2)
-        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
+        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(2,)])
         self.assertIn("is damaged, and is set aside", self.printed_so_far(game))
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(self.finish(game)[0], 0)
+
+    @staticmethod
+    def options(address):
+        return ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
+
+    def serve(self, address, database):
+        """The companion server, once it listens."""
+        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
+        server.stdout.readline()
+        return server
+
+    def play_once_and_lose_the_server(self, address, database):
+        """A first run that plays a game, and a second, with the server stopped, that plays with the word lists
+        that it has. Returns the second run's game, window and clicker."""
+        server = self.serve(address, database)
+        game, window = self.open_window(*self.options(address))
+        click = self.clicker(window)
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
+        self.wait_for(game, "Enter the GameOverScreen", meanwhile=lambda: click(QUIT, YES))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+        server.terminate()
+        server.wait(PATIENCE)
+
+        game, window = self.open_window(*self.options(address))
+        self.wait_until_printed(game, "WARNING! 104 [0]")
+        return game, window, self.clicker(window)
 
     def wait_until_printed(self, game, text):
         deadline = time.monotonic() + PATIENCE
@@ -175,9 +208,7 @@ class WindowTest(ProgramTest):
         game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
         self.wait_until_printed(game, "WARNING! 104 [0]")
         self.xdotool("windowunmap", "--sync", window)
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", self.home / "later.db"],
-                            stdout=subprocess.PIPE)
-        server.stdout.readline()
+        self.serve(address, self.home / "later.db")
         self.xdotool("windowmap", "--sync", window)
         self.wait_for(game, "Response message: get_dictionary", count=4)
         ask_to_close(self.environment["DISPLAY"], window)

@@ -101,7 +101,7 @@ struct Participant {
             ASSERT_TRUE(game.waitUntil(
                 [&] { return countWaitingFor(game.playerId()) == 0 && !game.backEnd().isBusy(); }, 600));
             game.settle();
-            EXPECT_EQ(game.state().balances, game.serverBalances());
+            EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
             noteWaitingUploads();
         }
         EXPECT_EQ(game.backEnd().countWaitingUploads(), 0U);

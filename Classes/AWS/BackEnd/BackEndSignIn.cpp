@@ -168,7 +168,6 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
 }
 
 void BackEnd::finishLogin() {
-    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -192,7 +191,6 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);

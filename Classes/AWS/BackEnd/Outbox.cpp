@@ -168,6 +168,8 @@ bool Outbox::write(Entry& entry) {
     if (!engine::replaceFile(folder / entry.fileName, toJson(entry.upload))) {
         engine::logWarning("drubo7::backend the upload {} cannot be written to {}", entry.upload.key,
                            folder.string());
+        // A later run would send the upload as it was, such as for an account that it no longer belongs to.
+        erase(entry);
         entry.fileName.clear();
         return false;
     }

@@ -42,9 +42,10 @@ struct Upload {
 
 // What the reading of the outbox's folder found that it could not use.
 struct UnreadUploads {
-    int damaged = 0; // Set aside under a name of its own, beside the others.
-    int unreadable =
-        0; // Left where it is, such as a file that the player may not read; a later run tries again.
+    // Set aside under a name of its own, beside the others.
+    int damaged = 0;
+    // Left where it is, such as a file that the player may not read; a later run tries again.
+    int unreadable = 0;
     std::filesystem::path firstUnreadable;
 };
 
@@ -54,8 +55,8 @@ struct UnreadUploads {
 class Outbox {
 public:
     // Reads what earlier runs left in the folder, and moves over the uploads of the single file that older
-    // versions kept, which is then removed. A file that cannot be parsed is set aside; one that cannot be
-    // opened stays, and its name is never taken by a new upload.
+    // versions kept, which is then removed, or set aside when a line of it was damaged. A file that cannot be
+    // parsed is set aside; one that cannot be opened stays, and its name is never taken by a new upload.
     Outbox(std::filesystem::path folder, std::filesystem::path formerFile);
 
     // Returns false when it could not be written: it is then sent in this run only.
@@ -91,7 +92,8 @@ private:
     void readFolder();
     void moveFormerFile(const std::filesystem::path& formerFile);
     void noteUnreadable(const std::filesystem::path& file);
-    // Writes the entry's file, or gives it a name first.
+    // Writes the entry's file, or gives it a name first. When that fails, the entry is kept for this run
+    // alone, and no earlier content of its file outlasts the change.
     bool write(Entry& entry);
     void erase(const Entry& entry);
 
