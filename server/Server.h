@@ -7,6 +7,9 @@
 
 namespace server {
 
+// Seconds since the machine started, on a clock that nobody sets and that runs on while the machine sleeps.
+std::time_t secondsSinceBoot();
+
 struct Settings {
     std::string host = "127.0.0.1";
     int port = 0;               // 0 picks a free one.
@@ -14,6 +17,9 @@ struct Settings {
     std::string wordListFolder; // Read only by a database that holds no word lists yet.
     // Seconds since 1970. Called on the server's threads.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    // Seconds since any moment, by a clock that never steps, which measures what really passes between
+    // requests. Called on the server's threads.
+    std::function<std::time_t()> steadyClock = secondsSinceBoot;
 };
 
 // The companion server, answering on threads of its own for as long as this object lives. Destroying it lets

@@ -4,6 +4,7 @@
 #include "actions/Dispatch.h"
 #include "protocol/Envelope.h"
 #include "storage/Schema.h"
+#include "storage/ServerClock.h"
 #include "words/WordLists.h"
 
 #include <fmt/core.h>
@@ -21,23 +22,30 @@ void reportFault(const std::exception& fault) {
 
 struct Service::State {
     State(const Settings& settings, const backend::Key& key)
-        : clock(settings.clock), cipher(key), database(settings.databaseFile),
-          wordLists(database, settings.wordListFolder) {}
+        : clock(settings.clock), steadyClock(settings.steadyClock), cipher(key),
+          database(settings.databaseFile), wordLists(database, settings.wordListFolder) {}
 
     Answer transact(const Action& action, const Request& request, const Params& params) {
         const std::lock_guard lock(mutex);
         Transaction transaction(database);
+        const std::time_t now = clock();
+        // Before the action, so that whatever it counts from now counts from where the line stands.
+        const std::time_t realTime = timeLine.follow(database, {.calendar = now, .steady = steadyClock()});
         Call call{.database = database,
                   .wordLists = wordLists,
                   .params = params,
                   .deviceId = request.deviceId,
-                  .now = clock()};
+                  .now = now,
+                  .realTime = realTime};
         Answer answer = dispatch(action, request, call);
         transaction.commit();
+        timeLine.kept();
         return answer;
     }
 
     const std::function<std::time_t()> clock;
+    const std::function<std::time_t()> steadyClock;
+    ServerClock timeLine;
     const backend::Cipher cipher;
     std::mutex mutex;
     Database database;

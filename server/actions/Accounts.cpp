@@ -77,7 +77,7 @@ Json loginByGp(Call& call) {
     call.playerId = call.players().findByService(serviceHash);
     const bool isNew = call.playerId == 0;
     if (isNew) {
-        call.playerId = call.players().add(nickname, serviceHash, "", call.now);
+        call.playerId = call.players().add(nickname, serviceHash, "", call.now, call.realTime);
     } else {
         call.players().rename(call.playerId, nickname, call.now);
     }
@@ -90,7 +90,7 @@ Json loginAsAnon(Call& call) {
 }
 
 Json createAnon(Call& call) {
-    call.playerId = call.players().add(freshNickname(call), "", deviceHash(call), call.now);
+    call.playerId = call.players().add(freshNickname(call), "", deviceHash(call), call.now, call.realTime);
     return accountReply(call, true);
 }
 

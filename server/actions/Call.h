@@ -33,7 +33,9 @@ struct Call {
     WordLists& wordLists;
     Params params;
     std::string_view deviceId;
-    std::time_t now = 0;
+    std::time_t now = 0; // By the calendar.
+    // On the server's time line, which counts only what really passed: allowances and turns count by it.
+    std::time_t realTime = 0;
     int playerId = 0; // 0 until signed in.
 };
 

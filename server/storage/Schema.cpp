@@ -228,9 +228,17 @@ ALTER TABLE players ADD COLUMN offered_house INTEGER NOT NULL DEFAULT 0;
 UPDATE players SET named_at = registered_at;
 )";
 
+// What the sixth version added. The clock's "seen" becomes where the server's time line stood at the last
+// request, which goes on from where the calendar was last seen.
+constexpr const char* addedIn6 = R"(
+-- The calendar at the last request, by which a restart finds how much time has passed.
+ALTER TABLE clock ADD COLUMN calendar INTEGER NOT NULL DEFAULT 0;
+UPDATE clock SET calendar = seen;
+)";
+
 // What each version after the first added, in order. The schema above stands for the first version with the
 // columns that the second added; a database of the first version gets those from upgradeFrom1.
-constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5};
+constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5, addedIn6};
 constexpr int version = 1 + static_cast<int>(addedInVersions.size());
 
 } // namespace
