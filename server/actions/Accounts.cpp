@@ -115,7 +115,7 @@ Json migrateUser(Call& call) {
             Referee(call.database, room).cancel(room.sideOf(former));
         }
     }
-    call.players().merge(former, call.playerId);
+    call.players().merge(former, call.playerId, call.realTime);
     Games(call.database).merge(former, call.playerId);
     Ranking::merge(call.database, former, call.playerId);
     Rooms(call.database).merge(former, call.playerId);

@@ -143,7 +143,13 @@ bool Players::claimHouseOffer(int id) {
     return database.run("UPDATE players SET offered_house = 0 WHERE id = ? AND offered_house", id);
 }
 
-void Players::merge(int fromId, int intoId) {
+void Players::merge(int fromId, int intoId, std::time_t realTime) {
+    // Not the sum, which would let any number of guests pool theirs; and the guest's games that still wait to
+    // be uploaded fit into the guest's.
+    if (const std::optional<Allowance> guest = allowance(fromId, realTime);
+        guest && guest->left > allowance(intoId, realTime).value().left) {
+        setAllowance(intoId, *guest);
+    }
     const Player from = find(fromId).value();
     changeBalances(intoId, {.stones = from.balances.stones - startingBalances.stones,
                             .skips = from.balances.skips - startingBalances.skips,

@@ -70,8 +70,9 @@ public:
     void offerHouse(int id);
     // False unless the house has been drawn for the player since their last match with it.
     bool claimHouseOffer(int id);
-    // The balances of the first take the place of the starting ones of the second.
-    void merge(int fromId, int intoId);
+    // The balances of the first take the place of the starting ones of the second, which keeps the larger of
+    // the two allowances of real time.
+    void merge(int fromId, int intoId, std::time_t realTime);
 
 private:
     std::optional<Allowance> allowance(int id, std::time_t realTime);

@@ -19,6 +19,7 @@ public:
 
     std::optional<Kept> find(int playerId, std::string_view key);
     void keep(int playerId, std::string_view key, const Kept& kept);
+    // Takes along the refunds of the rooms that have moved to the second already.
     void merge(int fromId, int intoId);
 
     // A replay that the opponent overtook while it was being played cannot count, so its cost is owed.
