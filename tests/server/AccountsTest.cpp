@@ -196,6 +196,19 @@ TEST_F(ServerAccountsTest, AMergeTakesAlongTheRefundOfAnOvertakenReplayAndTheLar
     EXPECT_EQ(cat.sendGame({.words = {{server.wordId("STOP"), 1'000}}}).error(), 0);
 }
 
+TEST_F(ServerAccountsTest, AnAddressFindsWhoeverSetItFirst) {
+    TestPlayer mallory = newPlayer("Mallory");
+    link(mallory, "fb", "1", "mallory@example.org");
+    link(ann, "fb", "2", "ann@example.org");
+    link(mallory, "fb", "1", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), ann.id) << "a re-link is new";
+    link(ann, "fb", "2", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), ann.id) << "the same address is not";
+    link(ann, "fb", "2", "ann@example.net");
+    link(ann, "fb", "2", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), mallory.id) << "a changed one is";
+}
+
 TEST_F(ServerAccountsTest, NewAccountsCannotBeMilkedForTheirPacks) {
     const auto milk = [&](TestPlayer& player) {
         TestPlayer donor(server.port(), player.deviceId);
