@@ -67,9 +67,11 @@ Service::Opened Service::open(const Settings& settings) {
     } catch (const DatabaseError& error) {
         return {.error = fmt::format("cannot use the database {}: {}", settings.databaseFile, error.what())};
     }
-    // Before the first player, since a server that has no lists could serve nobody for good.
+    // Before the first player, since a server that has no lists could serve nobody for good. Lists that only
+    // the log holds are not enough: on a disk that has no room for their copy, every commit would fail.
     try {
         state->wordLists.importOnce();
+        state->database.copyLogIntoFile();
     } catch (const std::runtime_error& fault) {
         return {.error = fmt::format("cannot copy the word lists into the database {}: {}",
                                      settings.databaseFile, fault.what())};
