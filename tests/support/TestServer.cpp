@@ -67,6 +67,14 @@ void TestServer::letTimePass(double seconds) {
     steady += static_cast<std::time_t>(whole);
 }
 
+void TestServer::limitAddresses(const server::AddressLimits& limits,
+                                const std::vector<std::string>& trustedProxies) {
+    stop();
+    current.limits = limits;
+    current.trustedProxies = trustedProxies;
+    start();
+}
+
 std::string TestServer::url() const {
     return fmt::format("http://{}:{}", current.host, current.port);
 }
@@ -103,7 +111,8 @@ void TestServer::startWithLists(const std::filesystem::path& wordListFolder) {
     current = {.databaseFile = folder.path / "server.db",
                .wordListFolder = wordListFolder,
                .clock = [this] { return now(); },
-               .steadyClock = [this] { return steady.load(); }};
+               .steadyClock = [this] { return steady.load(); },
+               .limits = {.isLifted = true}};
     start();
 }
 
