@@ -186,6 +186,10 @@ void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
     }
 }
 
+void SceneManager::signInPostponed() {
+    showNotice(text("smSignInPostponed"));
+}
+
 void SceneManager::onServerAnswersAgain() {
     deliver(&Screen::onServerAnswersAgain);
 }

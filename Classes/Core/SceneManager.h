@@ -58,6 +58,7 @@ public:
     void showBan() override;
     void showAWSError() override;
     void alertHandlerInGameOver(backend::ErrorCode code) override;
+    void signInPostponed() override;
     void onServerAnswersAgain() override;
 
     void setLoggedGC(bool loggedIn, const std::string& message) override;

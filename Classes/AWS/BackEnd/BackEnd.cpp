@@ -300,6 +300,11 @@ void BackEnd::guiError(const Error& error) {
         listener->showBan();
         return;
     }
+    if (error.code == ErrorCode::TooManyFromAddress) {
+        logError(error);
+        postponeSignIn();
+        return;
+    }
     logError(error);
     listener->showAWSError();
     listener->alertHandlerInGameOver(error.code);
