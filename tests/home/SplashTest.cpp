@@ -133,6 +133,22 @@ TEST_F(SplashTest, ANewcomerWhomTheAddressMayNotBringInYetPlaysOnAndIsSignedInLa
     EXPECT_FALSE(showsPostponement()) << "told once";
 }
 
+TEST_F(SplashTest, ATemporaryTokenThatTheAddressMayNotHaveYetIsAskedForAgainOnlyAfterAPause) {
+    game.server.limitAddresses({.signIns = {.atOnce = 1, .perHour = 12}});
+    ASSERT_EQ(TestPlayer(game.server.port()).send("get_tmp_token", "").error(), 0);
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(game.showsPart(game.text("smSignInPostponed").substr(0, 12)));
+    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token"));
+
+    game.network.sent.clear();
+    game.wait(5 * 60 - titleSeconds - 3);
+    EXPECT_THAT(game.network.actions(), ElementsAre()) << "the server's watch waits too";
+    game.wait(5 * 60 + 2);
+    EXPECT_TRUE(game.backEnd().isLogin());
+    EXPECT_THAT(game.network.actions(), testing::IsSupersetOf({"get_tmp_token", "login_by_gp"}));
+}
+
 TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
     game.network.cut = true;
     game.start();
