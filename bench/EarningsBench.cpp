@@ -1,7 +1,7 @@
 #include "Measures.h"
-#include "Play/Scoring.h"
 #include "Sections.h"
 #include "Wire/PlayTimes.h"
+#include "Wire/Scoring.h"
 #include "support/TestPlayer.h"
 #include "support/TestServer.h"
 
@@ -49,7 +49,7 @@ struct Earnings {
 // fills its row, and the least real time that a person takes for it.
 support::PlayedGame perfectGame(int finds, int word) {
     // Scored as the play screen scores it.
-    Scoring scoring(letters);
+    backend::Scoring scoring(letters);
     int skips = 0;
     for (int find = 0; find < finds; ++find) {
         skips += scoring.countWord().skips;

@@ -5,9 +5,9 @@
 #include "Core/Sounds.h"
 #include "Play/GameSummary.h"
 #include "Play/LetterRow.h"
-#include "Play/Scoring.h"
 #include "Play/Stations.h"
 #include "Widgets/Screen.h"
+#include "Wire/Scoring.h"
 #include "graphics/SpriteFrame.h"
 
 namespace engine {
@@ -40,8 +40,6 @@ public:
 
     State getState() const { return state; }
     int getScore() const { return scoring.getScore(); }
-    // The aids won less those used, so far.
-    const backend::Balances& getAidChange() const { return summary.aidChange; }
 
     // The server has this screen's game, or another from the outbox, and its stations are being claimed.
     void onSendGame(const std::string& uploadKey, const StationClaim& claim);
@@ -59,6 +57,8 @@ private:
     void initButtonsAndLabels();
     void initStoneBalance();
     void initBottomBar();
+    // The stones and the aids that the player owns, the game's own use included.
+    void showBalances();
     void prefetchPictures();
     void finalCountdown();
     void initStopwatch();
@@ -105,7 +105,7 @@ private:
     State state = State::StartCountdown;
     std::vector<backend::Word> anagrams;
     LetterRow row;
-    Scoring scoring;
+    backend::Scoring scoring;
     GameSummary summary;
     float lastGuessTime = 0;
     bool clockPausedOnce = false;
@@ -117,6 +117,7 @@ private:
     AidButton* skipItem = nullptr;
     AidButton* hintItem = nullptr;
     AidButton* solveItem = nullptr;
+    engine::Label* stoneLabel = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* congratLabel = nullptr;
     engine::Node* hands = nullptr;

@@ -195,7 +195,6 @@ void BackEnd::retrySignInLater() {
 }
 
 void BackEnd::finishLogin() {
-    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -219,7 +218,6 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);
