@@ -56,7 +56,8 @@ public:
 
     void onRequestFailed(backend::requests_enum request) override;
     void showBan() override;
-    void showAWSError() override;
+    void showAWSError();
+    void showAWSError(backend::ErrorCode code) override;
     void alertHandlerInGameOver(backend::ErrorCode code) override;
     void onServerAnswersAgain() override;
 

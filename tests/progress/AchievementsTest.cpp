@@ -215,7 +215,7 @@ TEST(AchievementMapTest, TheLinesRunThroughTheStationsInWindowsOfEveryShape) {
         for (const AchievementLines line : allAchievementLines) {
             for (const auto& [node, box] : game.find(MetroLine::of(line).buttonPicture)) {
                 EXPECT_TRUE(box.y >= 0 && box.top() <= tabsBottom && box.right() <= windowWidth());
-                centres.push_back(box.centre() * (frame.width / windowWidth()));
+                centres.push_back(game.getEngine().getView().apply(box.centre()));
                 node->setVisible(false);
             }
         }
@@ -224,8 +224,7 @@ TEST(AchievementMapTest, TheLinesRunThroughTheStationsInWindowsOfEveryShape) {
         const engine::Image picture = game.capture();
         for (std::size_t station = 0; station < centres.size(); ++station) {
             const auto colorUnder = [&](std::size_t index) {
-                return picture.at(static_cast<int>(centres[index].x),
-                                  static_cast<int>(frame.height - centres[index].y));
+                return picture.at(static_cast<int>(centres[index].x), static_cast<int>(centres[index].y));
             };
             EXPECT_NE(colorUnder(station), palette::cream) << station;
             EXPECT_EQ(colorUnder(station), colorUnder(station - station % stationsPerLine)) << station;

@@ -218,7 +218,7 @@ void BackEnd::resend() {
     // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
     // every few seconds. The screen that waits for the request stays, since the reply may yet come.
     if (waits && failures == silentFailures + 1) {
-        listener->showAWSError();
+        listener->showAWSError(reconnecting.code);
     }
 }
 
@@ -316,7 +316,7 @@ void BackEnd::guiError(const Error& error) {
         return;
     }
     logError(error);
-    listener->showAWSError();
+    listener->showAWSError(error.code);
     listener->alertHandlerInGameOver(error.code);
 }
 

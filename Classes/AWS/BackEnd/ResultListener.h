@@ -25,7 +25,8 @@ public:
     // An error is either the ban, or the popup followed by the alert handler. It need not end a request: it
     // is also reported while resending, and for a dictionary that does not load.
     virtual void showBan() = 0;
-    virtual void showAWSError() = 0;
+    // The code tells the popup what to say, where the game has words of its own for it.
+    virtual void showAWSError(ErrorCode code) = 0;
     virtual void alertHandlerInGameOver(ErrorCode code) = 0;
     // The server answers a signed-in player again after it could not be reached (BackEnd::hasLostServer()).
     virtual void onServerAnswersAgain() = 0;

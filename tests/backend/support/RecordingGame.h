@@ -52,7 +52,7 @@ private:
         record(fmt::format("failed({})", requestToString(request)));
     }
     void showBan() override { record("ban"); }
-    void showAWSError() override { record("popup"); }
+    void showAWSError(backend::ErrorCode) override { record("popup"); }
     void onServerAnswersAgain() override { record("back"); }
     void alertHandlerInGameOver(ErrorCode code) override {
         record(fmt::format("alert({})", static_cast<int>(code)));
