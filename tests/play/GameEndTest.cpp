@@ -305,6 +305,20 @@ TEST_F(GameEndTest, AnOpenSideMenuShowsTheStonesOfAnUploadThatLandsMeanwhile) {
     EXPECT_TRUE(game.shows(std::to_string(paid)));
 }
 
+TEST_F(SingleGameEndTest, TheAidButtonsFollowTotalsThatArriveDuringTheGame) {
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
+    game.use("skip");
+    // Bought on another device meanwhile.
+    backend::Balances elsewhere = game.serverBalances();
+    elsewhere.skips += 10;
+    game.setServerBalances(elsewhere);
+
+    game.network.cut = false;
+    ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }));
+    game.wait(0.1f);
+    EXPECT_EQ(game.aidsShown().at(0), elsewhere.skips - 1);
+}
+
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
     findWords(game, 2);
     confirmQuitting();
