@@ -1,9 +1,11 @@
 #include "Home/AchievementSync.h"
+#include "Home/TutorialScreen.h"
 #include "Play/GameScreen.h"
 #include "Widgets/ProgressLoading.h"
 #include "Wire/Cipher.h"
 #include "home/HomeFixture.h"
 #include "rules/Calendar.h"
+#include "support/TestPlayer.h"
 
 using namespace support;
 using backend::achievements_enum;
@@ -103,6 +105,48 @@ TEST_F(SplashTest, ListsThatCannotBeSavedAreExplainedAndServeForThisRun) {
     game.tap("btn_7.png");
     EXPECT_TRUE(game.waitForScene<GameScreen>());
     EXPECT_THAT(game.takeErrors(), Each(HasSubstr("cannot write")));
+}
+
+TEST_F(SplashTest, ANewcomerWhomTheAddressMayNotBringInYetPlaysOnAndIsSignedInLaterByItself) {
+    // The notice's lines are broken to fit, but its start is whole.
+    const auto showsPostponement = [&] {
+        return game.showsPart(game.text("smSignInPostponed").substr(0, 12));
+    };
+    game.host.player = "";
+    game.server.limitAddresses({.newAccounts = {.atOnce = 1, .perHour = 6}});
+    ASSERT_EQ(TestPlayer(game.server.port(), "another device").signIn("create_anon", "").error(), 0);
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(homeShows());
+    EXPECT_TRUE(showsPostponement());
+    EXPECT_FALSE(game.showsPart(game.text("smAWSErrorText_1").substr(0, 12)));
+    EXPECT_FALSE(game.showsPart(game.text("smAWSErrorText_2").substr(0, 12)));
+    game.tapBeside();
+    game.tap("btn_4.png");
+    EXPECT_TRUE(game.waitForScene<TutorialScreen>()) << "the lists came with the temporary token";
+
+    game.network.sent.clear();
+    game.wait(10 * 60 + 1);
+    EXPECT_THAT(game.network.actions(), Each("create_anon")) << "twice, and nothing else meanwhile";
+    EXPECT_EQ(game.network.count("create_anon"), 2);
+    EXPECT_TRUE(game.backEnd().isLogin());
+    EXPECT_FALSE(showsPostponement()) << "told once";
+}
+
+TEST_F(SplashTest, ATemporaryTokenThatTheAddressMayNotHaveYetIsAskedForAgainOnlyAfterAPause) {
+    game.server.limitAddresses({.signIns = {.atOnce = 1, .perHour = 12}});
+    ASSERT_EQ(TestPlayer(game.server.port()).send("get_tmp_token", "").error(), 0);
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(game.showsPart(game.text("smSignInPostponed").substr(0, 12)));
+    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token"));
+
+    game.network.sent.clear();
+    game.wait(5 * 60 - titleSeconds - 3);
+    EXPECT_THAT(game.network.actions(), ElementsAre()) << "the server's watch waits too";
+    game.wait(5 * 60 + 2);
+    EXPECT_TRUE(game.backEnd().isLogin());
+    EXPECT_THAT(game.network.actions(), testing::IsSupersetOf({"get_tmp_token", "login_by_gp"}));
 }
 
 TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {
@@ -305,7 +349,7 @@ TEST_F(SplashTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
 
     game.tapText("gsQuitYes");
     game.waitForHome();
-    EXPECT_EQ(game.state().balances.stones % 100, 77);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 77);
     EXPECT_EQ(game.state().achievements.getAchievementStage({AchievementLines::Commuter, 1}), 2);
     EXPECT_FALSE(mergeOffered());
     EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
@@ -322,7 +366,7 @@ TEST_F(SplashTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest
     game.tapText("gsQuitNo");
     game.waitForHome();
     EXPECT_THAT(game.network.last("delete_anon"), HasSubstr(guest));
-    EXPECT_EQ(game.state().balances.stones % 100, 0);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 0);
 }
 
 TEST_F(SplashTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
@@ -351,13 +395,31 @@ TEST_F(SplashTest, RestartsWithARewardWaitingSkipNoStage) {
     }
 }
 
+TEST_F(SplashTest, TheSyncCountsTheWaitingRewardsWhateverTheBadgeSaidBefore) {
+    game.startSignedIn();
+    Achievements& achievements = game.state().achievements;
+    // As a start without the server leaves it: one reward waits on the device.
+    achievements.setAchievementAccept({AchievementLines::SchoolTrip, 2}, false);
+    achievements.countWaitingRewards();
+    ASSERT_EQ(achievements.badgeAmount, 1);
+    const std::vector<backend::Achievement> twoWaiting{
+        {.kind = achievements_enum::GuessXWordInGame, .stage = 3, .approvedCount = 2},
+        {.kind = achievements_enum::WinXMp, .stage = 1, .approvedCount = 0},
+        {.kind = achievements_enum::GameTimeX, .stage = 2, .approvedCount = 2}};
+    for (int handOver = 0; handOver < 2; ++handOver) {
+        syncAchievements(twoWaiting);
+        EXPECT_EQ(achievements.badgeAmount, 2) << handOver;
+    }
+}
+
 TEST_F(SplashTest, TheSyncRaisesAStageToTheNumberCollectedWithinItsCap) {
     struct Case {
         int kind, stored, reached, collected, expected, badge;
     };
     Achievements& achievements = game.state().achievements;
+    // The badge counts every waiting reward on the device, so the one that waits comes last.
     for (const Case& c : {Case{5, 1, 3, 3, 3, 0}, Case{5, 4, 2, 2, 4, 0}, Case{1, 0, 9, 9, 5, 0},
-                          Case{11, 0, 1, 0, 0, 1}, Case{10, 0, 3, 3, 1, 0}}) {
+                          Case{10, 0, 3, 3, 1, 0}, Case{11, 0, 1, 0, 0, 1}}) {
         const auto kind = static_cast<achievements_enum>(c.kind);
         const Station station = Station::of(kind).value();
         syncAchievements({});

@@ -37,6 +37,14 @@ inline Numbers balances(int stones, int skips, int hints, int solves) {
             {"bonus_solve_count", solves}};
 }
 
+// Take away what a version of the database added, as steps towards an older one.
+inline const std::string withoutEighthVersion = "ALTER TABLE clock DROP COLUMN calendar;";
+
+inline const std::string withoutSeventhVersion =
+    "DROP INDEX rooms_unstarted; DROP INDEX rooms_unstarted_by_age; DROP INDEX rooms_by_receiver;"
+    "ALTER TABLE rooms DROP COLUMN created_at;"
+    "CREATE INDEX rooms_by_receiver ON rooms (receiver_id, receiver_lists);";
+
 // A server with a few words and two players who have just registered.
 class ServerTest : public testing::Test {
 protected:

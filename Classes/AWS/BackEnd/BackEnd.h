@@ -81,6 +81,9 @@ public:
     // Signing in.
     bool isConnected() const { return !tmpToken.empty(); }
     bool isLogin() const { return authorised; }
+    // The server has let the player's address sign in no more for a while, and the client will try again by
+    // itself: until then, nothing else needs to.
+    bool isSignInPostponed() const { return signInRetryPending; }
     // Null until a login has succeeded.
     const User* GetCurrentUser() const;
     bool Connect(std::string newDeviceId);
@@ -138,6 +141,9 @@ public:
     // The key of the last one handed over in this run, or the empty text.
     const std::string& getNewestUpload() const { return newestUpload; }
     std::size_t countWaitingUploads();
+    // Of all the uploads that wait for this player: what the device shows already and the server does not yet
+    // have.
+    Balances waitingAidChange(int playerId);
     // Sends what waits: the oldest upload of the player, or else the query of the server's totals that a
     // refusal has called for. Nothing while busy or signed out.
     void sendOutbox();
@@ -185,10 +191,14 @@ private:
     void reportFailure(const Error& error, bool toScreens);
     // Returns false when nothing has followed from the reply but its errors.
     bool handleReply(const Request& request, const std::string& body);
+    // Of the player who signs in with the reply, or else of the one signed in.
+    void takeTotals(const Reply& reply);
     std::string decrypt(std::string_view text) const;
     void pickUpToken(const Reply& reply);
     void logError(const Error& error);
     void guiError(const Error& error);
+    void postponeSignIn();
+    void retrySignInLater();
 
     void onConnected(const Reply& reply);
     bool mayLogIn(std::string_view operation) const;
@@ -221,8 +231,6 @@ private:
     bool handOver(Upload upload);
     void sendUpload(Upload upload);
     void onUploadAnswered(const Upload& upload, const Reply& reply);
-    // The server's totals, as the device is to show them.
-    void showTotals(const Balances& totals);
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void probeOutboxLater();
@@ -248,6 +256,8 @@ private:
     std::string tmpToken;
     std::optional<User> currentUser; // Outlasts a later login that fails.
     bool authorised = false;
+    bool signInRetryPending = false;
+    bool toldOfPostponement = false;
 
     language_enum language = language_enum::None;
     int letters = -1;

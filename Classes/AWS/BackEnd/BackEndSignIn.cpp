@@ -3,6 +3,7 @@
 #include "AWS/BackEnd/Reply.h"
 #include "Wire/Integers.h"
 #include "services/Log.h"
+#include "services/Services.h"
 
 #include <utility>
 
@@ -10,6 +11,9 @@ namespace backend {
 namespace {
 
 constexpr std::string_view notConnected = "drubo7::backend Please connect before login";
+
+// Seconds. Within it the server lets an address have another sign-in, and within two another new account.
+constexpr std::time_t signInPause = 5 * 60;
 
 void logConnectionBanner(std::string_view title) {
     engine::logDebug("drubo7::\n================\n|| {} ||\n________________", title);
@@ -148,6 +152,7 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
         listener->onRequestFailed(reply.request);
         return false;
     }
+    toldOfPostponement = false;
     const Balances balances = reply.getBalances();
     currentUser = User{.userId = userId,
                        .nick = reply.data.getStr("nickname"),
@@ -161,8 +166,35 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
     return true;
 }
 
+void BackEnd::postponeSignIn() {
+    if (!std::exchange(toldOfPostponement, true)) {
+        listener->signInPostponed();
+    }
+    if (!signInRetryPending) {
+        retrySignInLater();
+    }
+}
+
+// Quietly, so that a player who plays on meanwhile is not asked to do anything.
+void BackEnd::retrySignInLater() {
+    signInRetryPending = true;
+    engine::services().after(signInPause, [this] {
+        signInRetryPending = false;
+        if (authorised) {
+            return;
+        }
+        if (isBusy()) {
+            return retrySignInLater();
+        }
+        if (isConnected()) {
+            state->login();
+        } else {
+            Connect(deviceId);
+        }
+    });
+}
+
 void BackEnd::finishLogin() {
-    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -186,7 +218,6 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);
