@@ -5,8 +5,6 @@
 
 #include <fmt/core.h>
 
-#include <time.h>
-
 namespace server {
 namespace {
 
@@ -16,12 +14,6 @@ std::string addressText(const std::string& host, int port) {
 }
 
 } // namespace
-
-std::time_t secondsSinceBoot() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return now.tv_sec;
-}
 
 struct Server::Running {
     std::string host;

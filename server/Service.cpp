@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 
 #include <mutex>
+#include <time.h>
 
 namespace server {
 namespace {
@@ -27,6 +28,13 @@ bool isSignIn(backend::requests_enum kind) {
 }
 
 } // namespace
+
+// Beside the service, which the programs without the network use too.
+std::time_t secondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec;
+}
 
 struct Service::State {
     State(const Settings& settings, const backend::Key& key)
