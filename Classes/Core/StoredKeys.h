@@ -31,7 +31,8 @@ inline constexpr auto randomWordDay = "WhenRandomWordShowed";
 inline constexpr auto bonusDay = "DayOfReceivingBonus";
 inline constexpr auto reminderMinute = "LastNotLoggedPopupShowed";
 
-// The totals that the server gave last.
+// The totals that the server gave last, and the player whose they are.
+inline constexpr auto totalsPlayer = "ServerTotalsPlayer";
 inline constexpr auto stones = "ServerStones";
 inline constexpr auto skips = "ServerSkips";
 inline constexpr auto hints = "ServerHints";

@@ -120,7 +120,7 @@ TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePl
     ASSERT_TRUE(game.waitUntil([&] { return game.getAudio().music == "HOME.ogg"; }));
 
     expectAGameToOpen();
-    EXPECT_GT(game.state().balances.stones, 0);
+    EXPECT_GT(game.state().wallet.balances().stones, 0);
     EXPECT_NE(game.state().getAnonymousPlayerName(), "");
 }
 

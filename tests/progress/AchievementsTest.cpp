@@ -41,7 +41,7 @@ protected:
         EXPECT_TRUE(achievements().isRewardWaiting(station));
         EXPECT_EQ(achievements().getAchievementStage(station), 0);
         EXPECT_EQ(achievements().badgeAmount, 1);
-        EXPECT_EQ(game.state().balances.stones, 1000);
+        EXPECT_EQ(game.state().wallet.balances().stones, 1000);
     }
 
     void expectPaidOnce(Station station) {
@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(achievements().getAchievementStage(station), 1);
         EXPECT_EQ(achievements().badgeAmount, 0);
         EXPECT_EQ(badges(), 0u);
-        EXPECT_EQ(game.state().balances.stones, 1100);
+        EXPECT_EQ(game.state().wallet.balances().stones, 1100);
         EXPECT_EQ(game.serverBalances().stones, 1100);
     }
 
@@ -73,12 +73,12 @@ TEST_F(AchievementsTest, AStationReachedInAGameIsCollectedAndKeptOverARestart) {
     collect(library);
     game.settle();
     EXPECT_EQ(game.network.last("approve_achievement"), R"({"achievement":"guess_dict","stones":"100"})");
-    EXPECT_EQ(game.state().balances.stones, 1100);
+    EXPECT_EQ(game.state().wallet.balances().stones, 1100);
 
     game.startAtHome();
     open();
     EXPECT_EQ(badges(), 1u);
-    EXPECT_EQ(game.state().balances.stones, 1100);
+    EXPECT_EQ(game.state().wallet.balances().stones, 1100);
     tapStation(game, library);
     EXPECT_THAT(game.texts(), IsSupersetOf({"Bookworm Library", "1/5", "100 x "}));
     EXPECT_TRUE(game.showsPart("20%"));
