@@ -34,7 +34,7 @@ void playClick() {
     Singleton::getInstance().playSound(SoundTypes::Click);
 }
 
-Singleton::Singleton() {
+Singleton::Singleton() : wordTimes(services().store) {
     // Until the server tells them again, and all along when it cannot be reached.
     balances = getKeptBalances();
     audio().setMusicVolume(getMusicVolume());

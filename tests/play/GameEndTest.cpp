@@ -212,6 +212,25 @@ TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingR
     EXPECT_TRUE(game.state().achievements.isRewardWaiting(station));
 }
 
+TEST_F(SingleGameEndTest, TheFortyFiveSecondRunGoesOnAcrossARestart) {
+    const auto inRun = [&] {
+        return game.server.number(
+            "SELECT coalesce(max(stage), 0) FROM achievements WHERE name = 'guess_x_in_45'");
+    };
+    findWords(game, 7);
+    quitGame(game);
+    game.settle();
+    ASSERT_EQ(inRun(), 0);
+
+    game.startSignedIn();
+    game.startGame();
+    findWords(game, 5);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(inRun(), 1) << "twelve finds within 45 seconds of play";
+    EXPECT_TRUE(game.state().achievements.isRewardWaiting({AchievementLines::Commuter, 2}));
+}
+
 TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
     quitGame(game);
     game.settle();
