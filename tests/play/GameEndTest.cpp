@@ -1,5 +1,6 @@
 #include "Home/HomeScreen.h"
 #include "Match/MatchProgressionScreen.h"
+#include "Wire/Stakes.h"
 #include "play/Player.h"
 #include "support/TestPlayer.h"
 
@@ -466,6 +467,10 @@ TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
     game.startGame();
     findWords(game, 3);
     quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_TRUE(game.showsWrapped(textAround("gosOvertakenReplay", backend::replayCostFor(4))))
+        << testing::PrintToString(game.texts());
     expectContinueToLeadTo<HomeScreen>();
     EXPECT_EQ(game.serverBalances(), beforeReplay);
     EXPECT_EQ(game.state().balances, beforeReplay);
@@ -475,6 +480,9 @@ TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {
     game.network.answerNext("send_multiplayer_game", R"({"rejected":true, "stage":2, "stones":1000,
         "bonus_skip_count":5, "bonus_hint_count":5, "bonus_solve_count":2})");
     confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_FALSE(game.showsPart(text("gosOvertakenReplay_1"))) << "no replay was paid for";
     expectContinueToLeadTo<HomeScreen>();
 }
 
