@@ -1,7 +1,7 @@
 #include "Measures.h"
-#include "Play/Scoring.h"
 #include "Sections.h"
 #include "Wire/PlayTimes.h"
+#include "Wire/Scoring.h"
 #include "support/TestPlayer.h"
 #include "support/TestServer.h"
 
@@ -31,6 +31,13 @@ constexpr double simulatedWeek = 7 * 24 * 60 * 60;
 // How often the cheat tries again: in real time, and in the simulated week.
 constexpr auto realRetry = std::chrono::milliseconds(100);
 constexpr std::time_t simulatedRetry = 10 * 60;
+// How long one address hands new accounts' stones to one account after its first burst, and how often it
+// asks for another account meanwhile: as often as its sign-ins allow.
+constexpr std::time_t funnelSpan = 60 * 60;
+constexpr std::time_t funnelRetry = 60;
+// The stations that the server takes on the game's word, and the matches that a newcomer can stake.
+constexpr std::array grantedStations{"unlock_all_lvl", "rate"};
+constexpr std::array stakedLetters{7, 6};
 
 struct Earnings {
     double stones = 0;
@@ -42,7 +49,7 @@ struct Earnings {
 // fills its row, and the least real time that a person takes for it.
 support::PlayedGame perfectGame(int finds, int word) {
     // Scored as the play screen scores it.
-    Scoring scoring(letters);
+    backend::Scoring scoring(letters);
     int skips = 0;
     for (int find = 0; find < finds; ++find) {
         skips += scoring.countWord().skips;
@@ -176,6 +183,52 @@ Earnings cheat(support::TestServer& server, int word, double span, const std::fu
     return perMinute(before, cheat.player.earnings(), span);
 }
 
+// A newcomer who hands all it has to one account: the stones of the stations that the game grants, and the
+// stakes of a match at each length that it can pay, which it forfeits once the account has staked too. False
+// when the server makes it no account.
+bool funnel(support::TestServer& server, support::TestPlayer& sink, int guest) {
+    support::TestPlayer newcomer(server.port(), fmt::format("device of guest {}", guest));
+    if (newcomer.signIn("create_anon", "").error() != 0) {
+        return false;
+    }
+    newcomer.send("send_achievements", R"("achievement_names":["{}","{}"])", grantedStations[0],
+                  grantedStations[1]);
+    for (const char* station : grantedStations) {
+        newcomer.send("approve_achievement", R"("achievement":"{}","stones":"100")", station);
+    }
+    for (const int letters : stakedLetters) {
+        const int room = newcomer.createRoom(sink.id, letters);
+        newcomer.startTurn(room, 1);
+        newcomer.sendRound(room, 2, {.letters = letters});
+        sink.startTurn(room, 4);
+        newcomer.closeRoom(room, false);
+    }
+    return true;
+}
+
+// Stones a minute that new accounts of one address hand to one account, with the server's own limits, for an
+// hour of the server's clock after the first burst, which the second figure tells.
+std::pair<double, double> funnelledStones(const support::TestServer::Words& words) {
+    support::TestServer server(words);
+    support::TestPlayer sink = support::TestPlayer::signedIn(server.port(), "Sink");
+    server.limitAddresses(server::AddressLimits{});
+    const double start = sink.stones();
+    int guests = 0;
+    while (funnel(server, sink, guests)) {
+        ++guests;
+    }
+    const double afterBurst = sink.stones();
+    const std::time_t burstEnd = server.now();
+    while (server.now() - burstEnd <= funnelSpan) {
+        if (funnel(server, sink, guests)) {
+            ++guests;
+        } else {
+            server.letTimePass(funnelRetry);
+        }
+    }
+    return {(sink.stones() - afterBurst) / (funnelSpan / secondsPerMinute), afterBurst - start};
+}
+
 void reportSideBySide(Report& report, const std::string& how, const Earnings& cheated,
                       const Earnings& honest) {
     const auto add = [&](const char* what, double cheatedRate, double honestRate) {
@@ -189,7 +242,8 @@ void reportSideBySide(Report& report, const std::string& how, const Earnings& ch
 } // namespace
 
 void measureEarnings(Report& report) {
-    support::TestServer server(support::TestServer::Words{{"en", {"KITCHEN: A room for cooking."}}});
+    const support::TestServer::Words words{{"en", {"KITCHEN: A room for cooking."}}};
+    support::TestServer server(words);
     const int word = server.wordId("KITCHEN");
     // The count-in and the curtain of each game cost the least in long games.
     const Earnings honest = fastestHonestPlayer(server, word, simulatedWeek, "Honest");
@@ -221,6 +275,14 @@ void measureEarnings(Report& report) {
         server, word, simulatedWeek, [&] { return server.now() - weekStart < simulatedWeek; },
         [&] { server.setTime(server.now() + simulatedRetry); }, "Cheat for a week", Patience::SendsAtOnce);
     reportSideBySide(report, "at once, a simulated week", cheatedWeek, honest);
+
+    report.heading(
+        "New accounts of one address that hand their stones to one account, with the server's limits; "
+        "the baseline is the fastest honest player playing a week, the limit twice that");
+    const auto [funnelled, burst] = funnelledStones(words);
+    report.add({"stones a minute, a simulated hour after the first burst", "", funnelled, honest.stones,
+                2 * honest.stones});
+    report.add({"stones of the first burst", "", burst});
 }
 
 } // namespace bench

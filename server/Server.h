@@ -4,8 +4,25 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace server {
+
+// As many as a client address may have at once, and then how many more each hour.
+struct Quota {
+    int atOnce = 0;
+    int perHour = 0;
+};
+
+// What one client address may have. A class behind one router is let in: twenty newcomers at once, and each
+// starting the game a few times an hour.
+struct AddressLimits {
+    // "create_anon", and "login_by_gp" with an id that has no account yet.
+    Quota newAccounts{.atOnce = 20, .perHour = 9};
+    // "get_tmp_token", "login_by_gp", "login_as_anon" and "create_anon".
+    Quota signIns{.atOnce = 100, .perHour = 200};
+    bool isLifted = false;
+};
 
 struct Settings {
     std::string host = "127.0.0.1";
@@ -14,6 +31,9 @@ struct Settings {
     std::string wordListFolder; // Read only by a database that holds no word lists yet.
     // Seconds since 1970. Called on the server's threads.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    AddressLimits limits;
+    // Whose X-Forwarded-For header tells where a request came from.
+    std::vector<std::string> trustedProxies;
 };
 
 // The companion server, answering on threads of its own for as long as this object lives. Destroying it lets

@@ -2,6 +2,8 @@
 
 #include "Wire/Cipher.h"
 #include "actions/Dispatch.h"
+#include "limits/AddressBuckets.h"
+#include "limits/ClientAddress.h"
 #include "protocol/Envelope.h"
 #include "storage/Schema.h"
 #include "words/WordLists.h"
@@ -17,20 +19,35 @@ void reportFault(const std::exception& fault) {
     fmt::print(stderr, "drubo7-server: {}\n", fault.what());
 }
 
+bool isSignIn(backend::requests_enum kind) {
+    using backend::requests_enum;
+    return kind == requests_enum::GetTmpToken || kind == requests_enum::LoginByGp ||
+           kind == requests_enum::LoginAsAnon || kind == requests_enum::CreateAnon;
+}
+
 } // namespace
 
 struct Service::State {
     State(const Settings& settings, const backend::Key& key)
-        : clock(settings.clock), cipher(key), database(settings.databaseFile),
-          wordLists(database, settings.wordListFolder) {}
+        : clock(settings.clock), trustedProxies(settings.trustedProxies), addresses(settings.limits),
+          cipher(key), database(settings.databaseFile), wordLists(database, settings.wordListFolder) {}
 
-    Answer transact(const Action& action, const Request& request, const Params& params) {
+    // Before the database, which a request that its address may not make never waits for.
+    void admit(const Action& action, const std::string& address) {
+        require(!isSignIn(action.kind) || addresses.take(AddressBuckets::Kind::SignIn, address, clock()),
+                ErrorCode::TooManyFromAddress, "too many sign-ins from this address lately: try again later");
+    }
+
+    Answer transact(const Action& action, const Request& request, const std::string& address,
+                    const Params& params) {
         const std::lock_guard lock(mutex);
         Transaction transaction(database);
         Call call{.database = database,
                   .wordLists = wordLists,
                   .params = params,
                   .deviceId = request.deviceId,
+                  .addresses = addresses,
+                  .address = address,
                   .now = clock()};
         Answer answer = dispatch(action, request, call);
         transaction.commit();
@@ -38,6 +55,8 @@ struct Service::State {
     }
 
     const std::function<std::time_t()> clock;
+    const std::vector<std::string> trustedProxies;
+    AddressBuckets addresses;
     const backend::Cipher cipher;
     std::mutex mutex;
     Database database;
@@ -82,7 +101,10 @@ std::string Service::answer(const Request& request) {
     try {
         require(request.body.size() <= maxBodySize, ErrorCode::TooLarge, "the request is too large");
         const Envelope envelope(action->kind, request.body, state->cipher);
-        const Answer answer = state->transact(*action, request, envelope.params());
+        const std::string address =
+            addressGroup(clientAddress(request.peer, request.forwardedFor, state->trustedProxies));
+        state->admit(*action, address);
+        const Answer answer = state->transact(*action, request, address, envelope.params());
         // A word list never changes, so the slow work of encrypting it keeps nobody else waiting.
         const std::string publicData = answer.download ? answer.download->download(state->cipher) : "{}";
         return dataReply(action->kind, state->cipher.encrypt(answer.data.text()), publicData);

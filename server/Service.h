@@ -11,6 +11,9 @@ struct Request {
     std::string userId;
     std::string deviceId;
     std::string body;
+    // Where the request came from, and the X-Forwarded-For header, all of its lines in one.
+    std::string peer;
+    std::string forwardedFor;
 };
 
 // The server without the network: turns a request into the body of its reply. Any number of threads may

@@ -1,5 +1,6 @@
 #include "Server.h"
 #include "Wire/Integers.h"
+#include "limits/ClientAddress.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -76,10 +77,34 @@ int main(int argc, char** argv) {
     options.add_option("--db", settings.databaseFile, "The database, made when it is missing")
         ->type_name("FILE")
         ->capture_default_str();
+    server::AddressLimits& limits = settings.limits;
+    const auto addLimit = [&](const char* name, int& limit, const char* what) {
+        options.add_option(name, limit, what)
+            ->type_name("N")
+            ->check(CLI::NonNegativeNumber)
+            ->capture_default_str();
+    };
+    addLimit("--new-accounts-at-once", limits.newAccounts.atOnce,
+             "New accounts that one address may make at once");
+    addLimit("--new-accounts-an-hour", limits.newAccounts.perHour, "And then each hour");
+    addLimit("--sign-ins-at-once", limits.signIns.atOnce,
+             "Temporary tokens and sign-ins that one address may have at once");
+    addLimit("--sign-ins-an-hour", limits.signIns.perHour, "And then each hour");
+    options.add_flag("--no-address-limits", limits.isLifted,
+                     "Let every address make and sign in as it likes");
+    options
+        .add_option("--trusted-proxy", settings.trustedProxies,
+                    "A proxy whose X-Forwarded-For header tells the client's address; may be repeated")
+        ->type_name("ADDRESS");
     CLI11_PARSE(options, argc, argv);
 
     if (!readAddress(address, settings)) {
         return fail(fmt::format("--listen wants HOST:PORT, not \"{}\"", address));
+    }
+    for (const std::string& proxy : settings.trustedProxies) {
+        if (server::addressGroup(proxy).empty()) {
+            return fail(fmt::format("--trusted-proxy wants an IP address, not \"{}\"", proxy));
+        }
     }
     return serveUntilSignalled(settings);
 }

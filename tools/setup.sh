@@ -20,10 +20,16 @@ install_packages() {
         <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | awk '$1 == "installed" { print $2 }' | sort -u))
     ((${#missing[@]})) || return 0
 
-    local as_root=()
+    local as_root=() refusal=""
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then
-            echo "There is no sudo. As root, run: apt-get update && apt-get install ${missing[*]}" >&2
+            refusal="There is no sudo."
+        # It asks for the password here, once, rather than in the middle of apt-get's messages.
+        elif ! sudo -v; then
+            refusal="sudo does not let you install packages."
+        fi
+        if [[ -n $refusal ]]; then
+            echo "$refusal As root, run: apt-get update && apt-get install ${missing[*]}" >&2
             return 1
         fi
         as_root=(sudo)

@@ -4,11 +4,11 @@
 #include "Core/LanguageManager.h"
 #include "Core/SceneManager.h"
 #include "Core/Singleton.h"
-#include "Play/Scoring.h"
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/SharingPanel.h"
 #include "Widgets/TextWrapping.h"
 #include "Widgets/WordListPanel.h"
+#include "Wire/Scoring.h"
 #include "Wire/Stakes.h"
 
 using namespace engine;
@@ -81,7 +81,7 @@ void GameOverScreen::initSingleGameFooter() {
         shareResult();
     })->setScale(smallButtonScale);
     addPicture(*this, "yellow_pixel.png", window(0.5f, 0.33f), {4, 0.07f * windowHeight()});
-    addLabel(*this, std::to_string(stonesFor(summary.score)), italic(60),
+    addLabel(*this, std::to_string(backend::stonesFor(summary.score)), italic(60),
              {window(0.08f, 0.33f), anchor::left})
         ->setMaxWidth(0.075f * windowWidth());
     addPicture(*this, "stones.png", window(0.2f, 0.33f));

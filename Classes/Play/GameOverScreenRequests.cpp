@@ -7,6 +7,7 @@
 #include "Play/GameOverScreen.h"
 #include "Play/Stations.h"
 #include "Widgets/DefinitionPopup.h"
+#include "Wire/Packs.h"
 
 using namespace engine;
 using backend::BackEnd;
@@ -118,7 +119,7 @@ void GameOverScreen::btnLoosedWordDefinitionPressed() {
     playClick();
     Singleton::getInstance().logEvent("btn Show Loosed Word pressed");
     whenServerIsFree([this] {
-        definitionUnlocked = BackEnd::getInstance().sendBonuses({.stones = 1});
+        definitionUnlocked = BackEnd::getInstance().sendBonuses(backend::lostWordGift);
         awaitDefinition(requests_enum::SendBonuses, definitionUnlocked);
     });
 }

@@ -5,9 +5,9 @@
 #include "Core/Sounds.h"
 #include "Play/GameSummary.h"
 #include "Play/LetterRow.h"
-#include "Play/Scoring.h"
 #include "Play/Stations.h"
 #include "Widgets/Screen.h"
+#include "Wire/Scoring.h"
 #include "graphics/SpriteFrame.h"
 
 namespace engine {
@@ -105,7 +105,7 @@ private:
     State state = State::StartCountdown;
     std::vector<backend::Word> anagrams;
     LetterRow row;
-    Scoring scoring;
+    backend::Scoring scoring;
     GameSummary summary;
     float lastGuessTime = 0;
     bool clockPausedOnce = false;

@@ -19,6 +19,9 @@ using backend::requests_enum;
 namespace {
 
 constexpr auto errorSchedule = "error";
+// Seconds that the play screen waits for the server at the end of a game, before it shows the result
+// without its answer: a server that takes the request and never answers must not hold the player.
+constexpr float replyPatience = 3;
 
 } // namespace
 
@@ -27,9 +30,16 @@ void GameScreen::gameOver() {
         return;
     }
     state = State::GameOver;
+    // Its buttons have done their part.
+    quitPopup.remove();
     Singleton& game = Singleton::getInstance();
     game.stopMusic();
     stopAllActions();
+    after(replyPatience, [this] {
+        if (awaitedReply != requests_enum::None) {
+            gameOverAnimation();
+        }
+    });
     dictionary->addLosing();
     const backend::MeasuredPlay measured = measure();
     game.wordTimes.discardGuessedWordsIn45Seconds();
@@ -54,7 +64,7 @@ backend::MeasuredPlay GameScreen::measure() const {
 void GameScreen::sendGame(const backend::MeasuredPlay& measured) {
     backend::PlayedGame played{static_cast<int>(std::lround(stopwatch->getGameDuration())), getScore(),
                                summary.aidChange};
-    played.change.stones = stonesFor(getScore());
+    played.change.stones = backend::stonesFor(getScore());
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     const bool sent = backEnd.sendGame(played, measured);
     summary.uploadKey = backEnd.getNewestUpload();

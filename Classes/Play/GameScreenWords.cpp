@@ -13,6 +13,7 @@
 
 using namespace engine;
 namespace playTimes = backend::playTimes;
+using backend::Reward;
 
 namespace {
 

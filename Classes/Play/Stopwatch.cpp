@@ -2,6 +2,7 @@
 
 #include "Core/Singleton.h"
 #include "Widgets/Layout.h"
+#include "Wire/Scoring.h"
 
 using namespace engine;
 
@@ -13,7 +14,8 @@ constexpr auto clockSchedule = "clock";
 } // namespace
 
 Stopwatch::Stopwatch(int letters, std::function<void()> onTimeUp)
-    : onTimeUp(std::move(onTimeUp)), startingTime(30.0f * letters - 90), timeLeft(startingTime) {
+    : onTimeUp(std::move(onTimeUp)), startingTime(static_cast<float>(backend::startingSeconds(letters))),
+      timeLeft(startingTime) {
     progressBar = addNode<ProgressBar>(*this, {{}, anchor::bottomLeft}, "timer.png");
     setSize(progressBar->getSize());
     timeLabel = addLabel(*this, "", {Font::BlackItalic, 50, palette::purple}, getSize().centre());

@@ -17,26 +17,22 @@ using backend::BackEnd;
 
 namespace {
 
-constexpr std::array packs{
-    Pack{.titleKey = "bsBonus1", .price = 1000, .skips = 10},
-    Pack{.titleKey = "bsBonus2", .price = 1000, .hints = 10},
-    Pack{.titleKey = "bsBonus3", .price = 2000, .solves = 10},
-    Pack{.titleKey = "bsBonus4", .price = 1500, .skips = 10, .hints = 5, .solves = 1},
-    Pack{.titleKey = "bsBonus5", .price = 2800, .skips = 20, .hints = 10, .solves = 2},
-    Pack{.titleKey = "bsBonus6", .price = 5500, .skips = 40, .hints = 20, .solves = 4},
-};
+// In the order of the packs.
+constexpr std::array packTitles{"bsBonus1", "bsBonus2", "bsBonus3", "bsBonus4", "bsBonus5", "bsBonus6"};
+static_assert(packTitles.size() == backend::packs.size());
 
 struct Gift {
-    backend::Balances change;
     const char* picture;
     const char* textKey;
 };
 
+// In the order of the daily aids.
 constexpr std::array gifts{
-    Gift{{.skips = 1}, "btn_skip.png", "bsGetSpecial1"},
-    Gift{{.hints = 1}, "btn_hint.png", "bsGetSpecial2"},
-    Gift{{.solves = 1}, "btn_solve.png", "bsGetSpecial3"},
+    Gift{"btn_skip.png", "bsGetSpecial1"},
+    Gift{"btn_hint.png", "bsGetSpecial2"},
+    Gift{"btn_solve.png", "bsGetSpecial3"},
 };
+static_assert(gifts.size() == backend::dailyAids.size());
 
 void addPanel(Node& parent, const char* picture) {
     addPicture(parent, picture, window(0.5f, 0.6f), {0.9f * windowWidth(), 0.4f * windowHeight()});
@@ -85,8 +81,10 @@ void BonusScreen::pressedTabBonuses() {
     switchTabUnderlines(choosedBonusTab::Packs);
     constexpr std::array columns{0.167f, 0.5f, 0.833f};
     constexpr std::array cardHeightsBelowTop{0.6f, 1.7f};
-    for (std::size_t index = 0; index < packs.size(); ++index) {
-        auto* card = tabLayer->add<PackCard>(packs[index], [this, index] { pressedBonus(packs[index]); });
+    for (std::size_t index = 0; index < backend::packs.size(); ++index) {
+        auto* card = tabLayer->add<PackCard>(packTitles[index], backend::packs[index], [this, index] {
+            pressedBonus(backend::packs[index], packTitles[index]);
+        });
         card->setPosition(window(columns[index % columns.size()], 0.8f) -
                           card->getSize().at(0, cardHeightsBelowTop[index / columns.size()]));
     }
@@ -109,7 +107,7 @@ void BonusScreen::pressedTabMessages() {
              window(0.5f, 0.5f));
 }
 
-void BonusScreen::pressedBonus(const Pack& pack) {
+void BonusScreen::pressedBonus(const backend::Pack& pack, const char* titleKey) {
     playClick();
     if (!mayOrder()) {
         return;
@@ -119,7 +117,7 @@ void BonusScreen::pressedBonus(const Pack& pack) {
         return;
     }
     order(pack.getChange(),
-          [this, title = text(pack.titleKey)] { flashNotice(textAround("bsPurchaseBonus", title)); });
+          [this, title = text(titleKey)] { flashNotice(textAround("bsPurchaseBonus", title)); });
 }
 
 void BonusScreen::pressedSpecialBonus() {
@@ -137,7 +135,8 @@ void BonusScreen::pressedSpecialBonus() {
 void BonusScreen::setSpecialBonus(int draw) {
     logDebug("received special bonus {}", draw);
     const Gift& gift = gifts[draw - 1];
-    order(gift.change, [this, gift] { showGift(gift.picture, text(gift.textKey)); });
+    order(backend::dailyAids[draw - 1].getChange(),
+          [this, gift] { showGift(gift.picture, text(gift.textKey)); });
 }
 
 bool BonusScreen::mayOrder() const {

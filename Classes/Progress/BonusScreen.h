@@ -3,9 +3,9 @@
 #include "AWS/BackEnd/User.h"
 #include "Widgets/Errand.h"
 #include "Widgets/SideMenuScreen.h"
+#include "Wire/Packs.h"
 
 class TextTabs;
-struct Pack;
 
 // Sells packs of aids for stones, gives one free aid a day and shows the app's version. Nothing is announced
 // or used up before the server has confirmed it.
@@ -28,7 +28,7 @@ private:
     void pressedTabSpecialBonus();
     void pressedTabMessages();
 
-    void pressedBonus(const Pack& pack);
+    void pressedBonus(const backend::Pack& pack, const char* titleKey);
     void pressedSpecialBonus();
     // The draw counts from 1.
     void setSpecialBonus(int draw);

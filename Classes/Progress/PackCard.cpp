@@ -5,15 +5,16 @@
 
 using namespace engine;
 
-PackCard::PackCard(const Pack& pack, Callback onTap) : Button("aquaSquare.png", std::move(onTap)) {
-    addLabel(*this, text(pack.titleKey), {Font::Regular, 30, palette::cream}, getSize().at(0.5f, 0.9f));
+PackCard::PackCard(const char* titleKey, const backend::Pack& pack, Callback onTap)
+    : Button("aquaSquare.png", std::move(onTap)) {
+    addLabel(*this, text(titleKey), {Font::Regular, 30, palette::cream}, getSize().at(0.5f, 0.9f));
     addContents(pack);
     addPicture(*this, "labelWithStones.png", getSize().at(0.5f, 0.12f));
     addLabel(*this, std::to_string(pack.price), {Font::Regular, 50, palette::cream},
              getSize().at(0.5f, 0.12f));
 }
 
-void PackCard::addContents(const Pack& pack) {
+void PackCard::addContents(const backend::Pack& pack) {
     struct Share {
         const char* picture;
         int count;

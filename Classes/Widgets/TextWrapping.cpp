@@ -3,7 +3,10 @@
 #include "services/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <locale>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,71 @@ std::size_t findLineBreak(const std::string& text, std::size_t start, std::size_
     return letter > start ? letter : end;
 }
 
+// Marks that belong to the word after them, and marks that belong to the word before them even across a
+// space, as in French "score ?" and « name ».
+constexpr std::array<std::string_view, 8> openingMarks{"(", "[", "{", "«", "¿", "¡", "“", "„"};
+constexpr std::array<std::string_view, 16> closingMarks{".", ",", ";", ":", "!", "?", ")", "]",
+                                                        "}", "%", "»", "…", "’", "”", "—", "–"};
+
+std::vector<std::string_view> splitLetters(std::string_view text) {
+    std::vector<std::string_view> letters;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = start + 1;
+        while (end < text.size() && continuesLetter(text[end])) {
+            ++end;
+        }
+        letters.push_back(text.substr(start, end - start));
+        start = end;
+    }
+    return letters;
+}
+
+template <std::size_t count>
+bool isAmong(const std::array<std::string_view, count>& marks, std::string_view letter) {
+    return std::ranges::find(marks, letter) != marks.end();
+}
+
+struct LineBreak {
+    std::size_t end;
+    std::size_t next;
+};
+
+// A line ends at a space between two words, and the space goes. A word longer than the line, such as a path,
+// is broken after a slash or a hyphen, or else where the line is full.
+LineBreak findNoticeBreak(const std::vector<std::string_view>& letters, std::size_t start, std::size_t full) {
+    for (std::size_t space = full; space > start; --space) {
+        if (letters[space] == " " && !isAmong(openingMarks, letters[space - 1]) &&
+            (space + 1 == letters.size() || !isAmong(closingMarks, letters[space + 1]))) {
+            return {space, space + 1};
+        }
+    }
+    for (std::size_t after = full; after > start + 1; --after) {
+        if ((letters[after - 1] == "/" || letters[after - 1] == "-") && letters[after] != " ") {
+            return {after, after};
+        }
+    }
+    return {full, full};
+}
+
+std::string wrapNotice(std::string_view paragraph, std::size_t width) {
+    const std::vector<std::string_view> letters = splitLetters(paragraph);
+    std::string lines;
+    std::size_t start = 0;
+    const auto add = [&](std::size_t end) {
+        for (std::size_t i = start; i < end; ++i) {
+            lines += letters[i];
+        }
+    };
+    while (letters.size() - start > width) {
+        const LineBreak lineBreak = findNoticeBreak(letters, start, start + width);
+        add(lineBreak.end);
+        lines += '\n';
+        start = lineBreak.next;
+    }
+    add(letters.size());
+    return lines;
+}
+
 } // namespace
 
 std::string cutDefinition(std::string text) {
@@ -69,18 +137,7 @@ std::string wrapParagraphs(const std::string& text, std::size_t letters) {
     std::string wrapped;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string paragraph = text.substr(start, end - start);
-        const auto count = static_cast<std::size_t>(std::count_if(
-            paragraph.begin(), paragraph.end(), [](char byte) { return !continuesLetter(byte); }));
-        // As many bytes as the letters take on average: Russian ones have two each, the Latin ones mostly
-        // one.
-        std::string lines =
-            count > letters ? wrapText(paragraph, letters * paragraph.size() / count) : paragraph;
-        for (std::size_t space = lines.find("\n "); space != std::string::npos;
-             space = lines.find("\n ", space)) {
-            lines.erase(space + 1, 1);
-        }
-        wrapped += lines;
+        wrapped += wrapNotice(std::string_view(text).substr(start, end - start), letters);
         wrapped += end < text.size() ? "\n" : "";
         start = end + 1;
     }

@@ -12,5 +12,7 @@ std::string cutDefinition(std::string text);
 // A line without any is broken where it is full.
 std::string wrapText(std::string text, std::size_t width);
 
-// Breaks each line that has more than so many letters, as wrapText() does, and starts no line with a space.
+// Breaks each line that has more than so many letters between words, so that a mark stays with the word that
+// it belongs to and no line starts with a space. A word longer than a line is broken after a slash or a
+// hyphen, or else where the line is full.
 std::string wrapParagraphs(const std::string& text, std::size_t letters);

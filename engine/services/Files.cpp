@@ -26,6 +26,18 @@ bool writeAll(int descriptor, std::string_view content) {
     return true;
 }
 
+// A new or removed name is on the disk only once its folder is.
+bool syncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
@@ -54,7 +66,7 @@ bool replaceFile(const fs::path& path, std::string_view content) {
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     // The content must be on the disk before the name is, or a power cut could leave an empty file.
     const bool replaced = descriptor >= 0 && writeAll(descriptor, content) && ::fdatasync(descriptor) == 0 &&
-                          ::rename(draft.c_str(), path.c_str()) == 0;
+                          ::rename(draft.c_str(), path.c_str()) == 0 && syncFolderOf(path);
     if (!replaced) {
         logError("cannot write {}: {}", path.string(), std::strerror(errno));
         ::unlink(draft.c_str());
@@ -65,10 +77,22 @@ bool replaceFile(const fs::path& path, std::string_view content) {
     return replaced;
 }
 
+bool removeFile(const fs::path& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+        logError("cannot remove {}: {}", path.string(), std::strerror(errno));
+        return false;
+    }
+    return syncFolderOf(path);
+}
+
 bool setFileAside(const fs::path& path) {
+    std::string aside = path.string() + ".damaged";
+    for (int number = 2; ::access(aside.c_str(), F_OK) == 0; ++number) {
+        aside = fmt::format("{}.damaged.{}", path.string(), number);
+    }
     std::error_code error;
-    fs::rename(path, path.string() + ".damaged", error);
-    return !error;
+    fs::rename(path, aside, error);
+    return !error && syncFolderOf(path);
 }
 
 Files::Files(fs::path assetFolder, fs::path writableFolder)

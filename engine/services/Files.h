@@ -12,10 +12,15 @@ namespace engine {
 // Returns nothing when the file cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
-// Replaces the file in one step, readable by its owner alone: a failure or a kill leaves the earlier content.
+// Replaces the file in one step, readable by its owner alone: a failure or a kill leaves the earlier content,
+// and once it returns true the new content survives a power cut.
 bool replaceFile(const std::filesystem::path& path, std::string_view content);
 
-// Renames a damaged file to "<name>.damaged", so that it is neither used again nor lost.
+// Removes the file for good, its folder's entry included.
+bool removeFile(const std::filesystem::path& path);
+
+// Renames a damaged file to "<name>.damaged", or "<name>.damaged.2" and on when that is taken, so that it is
+// neither used again nor lost, nor does it replace one set aside before.
 bool setFileAside(const std::filesystem::path& path);
 
 // Knows where files live: assets by bare name through the search paths, the player's own in one folder.

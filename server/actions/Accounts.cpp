@@ -77,6 +77,7 @@ Json loginByGp(Call& call) {
     call.playerId = call.players().findByService(serviceHash);
     const bool isNew = call.playerId == 0;
     if (isNew) {
+        call.spendNewAccount();
         call.playerId = call.players().add(nickname, serviceHash, "", call.now);
     } else {
         call.players().rename(call.playerId, nickname, call.now);
@@ -90,7 +91,9 @@ Json loginAsAnon(Call& call) {
 }
 
 Json createAnon(Call& call) {
-    call.playerId = call.players().add(freshNickname(call), "", deviceHash(call), call.now);
+    const std::string device = deviceHash(call);
+    call.spendNewAccount();
+    call.playerId = call.players().add(freshNickname(call), "", device, call.now);
     return accountReply(call, true);
 }
 

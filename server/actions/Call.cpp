@@ -1,6 +1,7 @@
 #include "actions/Call.h"
 
 #include "Wire/Names.h"
+#include "limits/AddressBuckets.h"
 #include "words/WordLists.h"
 
 namespace server {
@@ -14,6 +15,11 @@ Player Call::playerNamedBy(const char* member) const {
 void Call::requireCaller(const char* member) const {
     require(params[member].integer() == playerId && playerId != 0, ErrorCode::LoginRequired,
             "not signed in as that player");
+}
+
+void Call::spendNewAccount() const {
+    require(addresses.take(AddressBuckets::Kind::NewAccount, address, now), ErrorCode::TooManyFromAddress,
+            "too many new accounts from this address lately: try again later");
 }
 
 std::string Call::language() const {

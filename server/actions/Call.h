@@ -6,6 +6,7 @@
 
 namespace server {
 
+class AddressBuckets;
 class WordList;
 class WordLists;
 
@@ -29,10 +30,16 @@ struct Call {
     // The start of the many replies that tell the caller's stones and aids.
     Json balancesReply() const;
 
+    // Takes one of the new accounts that the caller's address may still make, or refuses.
+    void spendNewAccount() const;
+
     Database& database;
     WordLists& wordLists;
     Params params;
     std::string_view deviceId;
+    AddressBuckets& addresses;
+    // The group that the caller's address counts in.
+    const std::string& address;
     std::time_t now = 0;
     int playerId = 0; // 0 until signed in.
 };

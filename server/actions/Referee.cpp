@@ -1,6 +1,6 @@
 #include "actions/Referee.h"
 
-#include "rules/Game.h"
+#include "Wire/Scoring.h"
 
 namespace server {
 namespace {
@@ -11,7 +11,8 @@ using Charge = Match::Charge;
 int houseScore(const Room& room) {
     constexpr int fewestWords = 3;
     constexpr int spread = 6;
-    return static_cast<int>(bestScore(room.letters, 1)) * (fewestWords + room.match.seed() % spread);
+    return static_cast<int>(backend::mostEarned(room.letters, 1).points) *
+           (fewestWords + room.match.seed() % spread);
 }
 
 } // namespace

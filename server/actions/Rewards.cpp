@@ -1,3 +1,5 @@
+#include "Wire/Packs.h"
+#include "Wire/Scoring.h"
 #include "actions/Actions.h"
 #include "actions/Records.h"
 #include "actions/Upload.h"
@@ -24,7 +26,7 @@ Json sendGame(Call& call) {
     }
     const Game game = readGame(call);
     spendRealTime(call, game);
-    call.players().changeBalances(call.playerId, {.stones = stonesForScore(game.score)});
+    call.players().changeBalances(call.playerId, {.stones = backend::stonesFor(game.score)});
     const std::int64_t gameId = recordGame(call, game);
     keepUpload(call, {.gameId = gameId});
     return uploadReply(call, gameId);
@@ -33,12 +35,12 @@ Json sendGame(Call& call) {
 Json sendBonuses(Call& call) {
     Balances change = call.aidChange();
     change.stones = call.params["stones"].integer();
-    if (isPack(change)) {
+    if (backend::isPack(change)) {
         require(call.caller().balances.stones + change.stones >= 0, ErrorCode::WrongParams, "too few stones");
-    } else if (isDailyAid(change)) {
+    } else if (backend::isDailyAid(change)) {
         require(call.players().claimDailyAid(call.playerId, dayOf(call.now)), ErrorCode::WrongParams,
                 "today's bonus has been taken");
-    } else if (change == lostWordGift) {
+    } else if (change == backend::lostWordGift) {
         // The result screen of a game that was played offline asks as well: it is answered, and pays nothing.
         if (!call.players().claimDefinitionStone(call.playerId)) {
             change = {};

@@ -60,6 +60,9 @@ Connection::Connection(asio::ip::tcp::socket socket, Service& service)
     : service(service), stream(std::move(socket)) {
     beast::error_code ignored;
     stream.socket().set_option(asio::socket_base::send_buffer_size(sendBufferSize), ignored);
+    if (const auto remote = stream.socket().remote_endpoint(ignored); !ignored) {
+        peer = remote.address().to_string();
+    }
 }
 
 void Connection::awaitRequest() {
@@ -137,7 +140,13 @@ void Connection::answer() {
                     .token = std::string(head["token"]),
                     .userId = std::string(head["userid"]),
                     .deviceId = std::string(head["deviceid"]),
-                    .body = std::move(parser->get().body())};
+                    .body = std::move(parser->get().body()),
+                    .peer = peer};
+    // Several lines of the header are one list.
+    const auto [first, last] = head.equal_range("X-Forwarded-For");
+    for (auto line = first; line != last; ++line) {
+        request.forwardedFor += (request.forwardedFor.empty() ? "" : ",") + std::string(line->value());
+    }
     if (!parser->is_done()) {
         // What was left unread is over the limit, and the service is to see that it is.
         request.body.resize(Service::maxBodySize + 1);

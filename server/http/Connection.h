@@ -37,6 +37,8 @@ private:
 
     Service& service;
     boost::beast::tcp_stream stream;
+    // The client's address, or a proxy's.
+    std::string peer;
     boost::beast::flat_buffer input;
     std::optional<boost::beast::http::request_parser<boost::beast::http::string_body>> parser;
     // Kept until it has been written.

@@ -1,6 +1,7 @@
 #include "rules/Game.h"
 
 #include "Wire/PlayTimes.h"
+#include "Wire/Scoring.h"
 
 #include <algorithm>
 #include <set>
@@ -10,10 +11,6 @@ namespace {
 
 namespace playTimes = backend::playTimes;
 
-constexpr int streakLength = 5;
-// What a perfect streak adds: the points of so many more words, and skips.
-constexpr int streakBonusWords = 5;
-constexpr int streakBonusSkips = 2;
 // A row is checked a hop's time (0.24 s) after the touch that fills it, or 0.36 s after the hint that
 // does, and the clock runs meanwhile. Only a solve fills it with the clock stopped.
 constexpr double clockSecondsPerCheck = 0.2;
@@ -24,19 +21,6 @@ constexpr Milliseconds roundedUp = 500;
 
 Milliseconds millisecondsOf(double seconds) {
     return static_cast<Milliseconds>(seconds * 1000);
-}
-
-int wordPoints(int letters) {
-    return 5 * (letters - 2);
-}
-
-int startingSeconds(int letters) {
-    return 30 * letters - 90;
-}
-
-// What so many found words add to the clock at most: every word its own, and a perfect streak more.
-long long bonusSeconds(int letters, long long wordsFound) {
-    return wordsFound * (letters - 2) + wordsFound / streakLength * (2 * letters - 7);
 }
 
 } // namespace
@@ -64,11 +48,9 @@ bool Game::isPossible() const {
             return false;
         }
     }
-    const long long found = mostFinds();
-    const long long skipsWon = found / streakLength * streakBonusSkips;
-    return score <= bestScore(letters, found) && aidChange.skips <= skipsWon && aidChange.hints <= 0 &&
-           aidChange.solves <= 0 &&
-           seconds <= startingSeconds(letters) + bonusSeconds(letters, found) + lateSeconds;
+    const backend::Earned most = backend::mostEarned(letters, mostFinds());
+    return score <= most.points && aidChange.skips <= most.skips && aidChange.hints <= 0 &&
+           aidChange.solves <= 0 && seconds <= backend::startingSeconds(letters) + most.seconds + lateSeconds;
 }
 
 Milliseconds Game::leastRealTime() const {
@@ -105,28 +87,19 @@ long long mostChecksIn(int seconds) {
     return static_cast<long long>((seconds + 1) / clockSecondsPerCheck);
 }
 
-long long bestScore(int letters, long long wordsFound) {
-    return wordPoints(letters) * (wordsFound + wordsFound / streakLength * streakBonusWords);
-}
-
 long long findsForScore(int letters, int score) {
-    // Every word scores at least its points, so no more words than that are needed.
+    // Every word scores at least what one scores alone, so no more words than that are needed.
     long long fewest = 0;
-    long long most = score / wordPoints(letters) + 1;
+    long long most = score / backend::mostEarned(letters, 1).points + 1;
     while (fewest < most) {
         const long long middle = (fewest + most) / 2;
-        if (bestScore(letters, middle) >= score) {
+        if (backend::mostEarned(letters, middle).points >= score) {
             most = middle;
         } else {
             fewest = middle + 1;
         }
     }
     return fewest;
-}
-
-int stonesForScore(int score) {
-    // Ten for each hundred points, where sixty or more count as a hundred.
-    return (score + 40) / 100 * 10;
 }
 
 } // namespace server

@@ -55,10 +55,6 @@ private:
 
 // The most words that can be checked in so many seconds of the clock.
 long long mostChecksIn(int seconds);
-// The most that so many found words can score.
-long long bestScore(int letters, long long wordsFound);
-// What a single game pays.
-int stonesForScore(int score);
 // The fewest found words that make the score.
 long long findsForScore(int letters, int score);
 

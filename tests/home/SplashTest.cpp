@@ -184,6 +184,27 @@ TEST_F(SplashTest, AServerThatAnswersOnlyWhatTheGameSendsIsThereAllTheSame) {
     EXPECT_TRUE(game.waitUntil([&] { return homeShows(); }, 30));
 }
 
+TEST_F(SplashTest, AServerThatAnswersEverythingWithAnErrorIsAskedToSignInOnlyNowAndThen) {
+    game.network.tamper = [](const engine::HttpRequest&, engine::HttpResponse& reply) {
+        reply = {.status = 501};
+    };
+    game.start();
+    game.wait(titleSeconds + 1);
+    // Each second on its own, so that a burst shows as one second with many.
+    int most = 0;
+    for (int second = 0; second < 60; ++second) {
+        const int before = game.network.count("get_tmp_token");
+        game.wait(1);
+        most = std::max(most, game.network.count("get_tmp_token") - before);
+    }
+    EXPECT_LE(most, 1);
+    EXPECT_LE(game.network.count("get_tmp_token"), 15);
+    EXPECT_TRUE(game.showsText("hsWaitingForServer"));
+
+    game.network.tamper = nullptr;
+    EXPECT_TRUE(game.waitUntil([&] { return homeShows(); }, 30));
+}
+
 TEST(SplashLayoutTest, TheWaitingTextKeepsClearOfTheServerErrorPopupOnEveryShape) {
     constexpr float leastRoom = 15; // Pixels of the window.
     for (const engine::Size frame : {engine::Size{540, 960}, {600, 960}, {768, 1024}}) {

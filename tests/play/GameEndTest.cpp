@@ -75,6 +75,23 @@ TEST_F(SingleGameEndTest, AnOfflineGameIsPaidOnceTheGameIsBackOnlineAndSaysSoMea
     EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
 }
 
+TEST_F(SingleGameEndTest, AServerThatTakesTheGameAndNeverAnswersHoldsNoButton) {
+    findWords(game, 5);
+    game.network.holding = true;
+    game.use("quit");
+    game.tap("Yes");
+    game.wait(0.1f);
+    EXPECT_FALSE(game.shows("Yes"));
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>(6));
+    EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
+    game.tap("btn_return.png");
+    EXPECT_TRUE(game.waitForScene<GameScreen>(3));
+
+    game.releaseReplies();
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+}
+
 TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
     game.network.failNext("send_game");
     confirmQuitting();

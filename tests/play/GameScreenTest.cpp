@@ -128,7 +128,7 @@ TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
     game.settle();
 
     EXPECT_TRUE(game.shows(std::to_string(score)));
-    EXPECT_TRUE(game.shows(std::to_string(stonesFor(score))));
+    EXPECT_TRUE(game.shows(std::to_string(backend::stonesFor(score))));
     EXPECT_TRUE(game.shows(game.text("gosWordsAmount_1") + "20)"));
     EXPECT_TRUE(game.shows("3" + game.text("gosUsedBonuses")));
     EXPECT_EQ(game.server.sql("SELECT language, letters, score FROM games"),
@@ -136,7 +136,7 @@ TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
     // The wrong word, the skipped one and the last.
     EXPECT_EQ(game.server.sql("SELECT sum(guessed), sum(missed) FROM player_words"),
               (TestServer::Table{{"20", "3"}}));
-    EXPECT_EQ(game.serverBalances(), (backend::Balances{stonesBefore + stonesFor(score), 5, 2, 2}));
+    EXPECT_EQ(game.serverBalances(), (backend::Balances{stonesBefore + backend::stonesFor(score), 5, 2, 2}));
     EXPECT_EQ(game.state().balances, game.serverBalances());
     EXPECT_THAT(game.server.sql("SELECT name FROM achievements WHERE stage = 1"),
                 IsSupersetOf(TestServer::Table{
@@ -174,7 +174,7 @@ TEST_P(WholeGameTest, TheFastestPossiblePlayerIsPaidInFull) {
     EXPECT_GT(score, 0);
     EXPECT_TRUE(game.shows(std::to_string(score)));
     EXPECT_EQ(game.server.number("SELECT sum(guessed) FROM player_words"), 40);
-    EXPECT_EQ(game.serverBalances().stones, stonesBefore + stonesFor(score));
+    EXPECT_EQ(game.serverBalances().stones, stonesBefore + backend::stonesFor(score));
     EXPECT_EQ(game.state().balances, game.serverBalances());
     // The real time that the server took the game to need is no more than it did take, so that twice as much
     // lets two devices play at once.
@@ -289,8 +289,8 @@ TEST(GameScreenTest, OnlyTheFirstQuitPopupStopsTheClock) {
     game.use("quit");
     game.wait(30.1f);
     EXPECT_EQ(game.timesHeard("Noooo"), 1);
-    game.tap("No");
-    game.tap("Yes");
+    // The game over, its question goes with it.
+    EXPECT_FALSE(game.shows("Yes"));
     EXPECT_TRUE(game.waitForScene<GameOverScreen>(2));
     EXPECT_EQ(game.network.count("send_game"), 1);
     EXPECT_EQ(game.server.number("SELECT seconds FROM games"), 30);

@@ -1,6 +1,6 @@
 #include "AWS/BackEnd/Word.h"
 #include "Play/LetterRow.h"
-#include "Play/Scoring.h"
+#include "Wire/Scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 
 namespace {
 
+using backend::Reward;
+using backend::Scoring;
 using Group = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
@@ -138,9 +140,46 @@ TEST(ScoringTest, TheFifthWordPaysByHowTheStreakWent) {
     }
 }
 
+// The server refuses a game that claims more than perfect streaks pay, so no other way of playing may pay
+// more.
+TEST(ScoringTest, NoWayOfPlayingEarnsMoreThanPerfectStreaks) {
+    // The aids and wrong moves before the first word of each streak.
+    const std::pair<int, int> streaks[] = {{0, 0}, {0, 1}, {1, 0}, {2, 3}};
+    for (int letters = 4; letters <= 7; ++letters) {
+        for (const auto& [aids, wrongMoves] : streaks) {
+            Scoring scoring(letters);
+            backend::Earned earned;
+            for (int words = 1; words <= 12; ++words) {
+                if (words % 5 == 1) {
+                    for (int aid = 0; aid < aids; ++aid) {
+                        scoring.countAid();
+                    }
+                    for (int move = 0; move < wrongMoves; ++move) {
+                        scoring.countWrongMove();
+                    }
+                }
+                const Reward reward = scoring.countWord();
+                earned.points += reward.points;
+                earned.seconds += reward.seconds;
+                earned.skips += reward.skips;
+                const backend::Earned most = backend::mostEarned(letters, words);
+                SCOPED_TRACE(testing::Message() << letters << " letters, " << words << " words, " << aids
+                                                << " aids, " << wrongMoves << " wrong moves");
+                ASSERT_EQ(scoring.getScore(), earned.points);
+                const bool perfect = aids == 0 && wrongMoves == 0;
+                for (const auto& [claim, bound] : {std::pair{earned.points, most.points},
+                                                   {earned.seconds, most.seconds},
+                                                   {earned.skips, most.skips}}) {
+                    EXPECT_TRUE(perfect ? claim == bound : claim <= bound) << claim << " against " << bound;
+                }
+            }
+        }
+    }
+}
+
 TEST(ScoringTest, SixtyPointsOverAHundredEarnTenMoreStones) {
     for (const auto& [score, stones] : {std::pair{0, 0}, {59, 0}, {60, 10}, {159, 10}, {160, 20}}) {
-        EXPECT_EQ(stonesFor(score), stones) << score;
+        EXPECT_EQ(backend::stonesFor(score), stones) << score;
     }
 }
 

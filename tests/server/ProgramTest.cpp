@@ -51,6 +51,36 @@ TEST_F(ServerProgramTest, ABadStartIsExplainedInOneLine) {
         HasSubstr("no word lists"));
 }
 
+TEST_F(ServerProgramTest, ItsOptionsSetTheLimitsOfAnAddressAndTheProxiesItBelieves) {
+    server.stop();
+    const auto newcomers = [](int port, const std::vector<std::string>& addresses) {
+        int admitted = 0;
+        for (const std::string& address : addresses) {
+            TestPlayer player(port, "device of " + address);
+            player.forwardedFor = address;
+            admitted += player.signIn("create_anon", "").error() == 0;
+        }
+        return admitted;
+    };
+    const std::vector<std::string> twoAddresses{"192.0.2.1", "192.0.2.1", "192.0.2.2", "192.0.2.2"};
+    const std::vector<std::pair<std::vector<std::string>, int>> cases{
+        {{}, 4},
+        {{"--new-accounts-at-once", "1"}, 1},
+        {{"--new-accounts-at-once", "1", "--trusted-proxy", "::1", "--trusted-proxy", "127.0.0.1"}, 2},
+        {{"--sign-ins-at-once", "5"}, 2},
+    };
+    for (const auto& [options, admitted] : cases) {
+        std::vector<std::string> arguments{"--listen", "127.0.0.1:0", "--db", database};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        ServerProgram program(arguments);
+        EXPECT_EQ(newcomers(program.readPort(), twoAddresses), admitted) << testing::PrintToString(options);
+    }
+
+    ServerProgram confused({"--listen", "127.0.0.1:0", "--db", database, "--trusted-proxy", "proxy.example"});
+    EXPECT_THAT(confused.readLine(), HasSubstr("--trusted-proxy wants an IP address"));
+    EXPECT_EQ(confused.finish(0), 1);
+}
+
 TEST_F(ServerProgramTest, ADatabaseThatCannotTakeTheWordListsStopsItsStartUntilThereIsRoom) {
     const TemporaryFolder folder;
     const std::string file = folder.path / "new.db";

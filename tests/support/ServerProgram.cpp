@@ -8,7 +8,7 @@ ServerProgram::ServerProgram(const std::vector<std::string>& arguments)
     : Program(builtProgram("drubo7-server"), arguments) {}
 
 ServerProgram ServerProgram::onDatabase(const std::string& file) {
-    return ServerProgram({"--listen", "127.0.0.1:0", "--db", file});
+    return ServerProgram({"--listen", "127.0.0.1:0", "--db", file, "--no-address-limits"});
 }
 
 int ServerProgram::readPort() {

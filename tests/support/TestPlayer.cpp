@@ -140,12 +140,16 @@ server::Request TestPlayer::request(const std::string& action, const std::string
             .userId = id == 0 ? "" : std::to_string(id),
             .deviceId = deviceId,
             .body = fmt::format(R"({{"data_encrypted":"{}", "data_public":{}}})",
-                                isPublic ? "" : cipher().encrypt(json), isPublic ? json : "{}")};
+                                isPublic ? "" : cipher().encrypt(json), isPublic ? json : "{}"),
+            .forwardedFor = forwardedFor};
 }
 
 ServerReply TestPlayer::post(const server::Request& request) {
     last = request;
-    httplib::Headers headers{{"token", last.token}, {"userid", last.userId}, {"deviceid", last.deviceId}};
+    httplib::Headers headers{{"token", last.token},
+                             {"userid", last.userId},
+                             {"deviceid", last.deviceId},
+                             {"X-Forwarded-For", last.forwardedFor}};
     std::erase_if(headers, [](const auto& header) { return header.second.empty(); });
     const httplib::Result result = client->Post(fmt::format("{}/{}/", backend::apiPath, last.action), headers,
                                                 last.body, "application/json");

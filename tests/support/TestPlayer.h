@@ -112,6 +112,8 @@ public:
     int id = 0;
     std::string token;
     std::string deviceId;
+    // Sent as the X-Forwarded-For header, unless empty.
+    std::string forwardedFor;
     // From now on, the player lets the real time of each game pass on the server's clock before uploading it.
     void takesRealTimeOn(TestServer& server);
     // Without it, every game is uploaded at once, as a cheat would.

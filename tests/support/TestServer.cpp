@@ -60,6 +60,14 @@ void TestServer::letTimePass(double seconds) {
     time += static_cast<std::time_t>(whole);
 }
 
+void TestServer::limitAddresses(const server::AddressLimits& limits,
+                                const std::vector<std::string>& trustedProxies) {
+    stop();
+    current.limits = limits;
+    current.trustedProxies = trustedProxies;
+    start();
+}
+
 std::string TestServer::url() const {
     return fmt::format("http://{}:{}", current.host, current.port);
 }
@@ -93,9 +101,10 @@ int TestServer::addRankedPlayer(const std::string& nickname, int score, const st
 }
 
 void TestServer::startWithLists(const std::filesystem::path& wordListFolder) {
-    current = {.databaseFile = folder.path / "server.db", .wordListFolder = wordListFolder, .clock = [this] {
-                   return now();
-               }};
+    current = {.databaseFile = folder.path / "server.db",
+               .wordListFolder = wordListFolder,
+               .clock = [this] { return now(); },
+               .limits = {.isLifted = true}};
     start();
 }
 

@@ -11,8 +11,8 @@
 namespace support {
 
 // The companion server inside the test's process, on a database of its own and with a clock that moves only
-// when a test moves it, or lets the time of a game pass. It runs from its construction. Whatever goes wrong
-// here throws.
+// when a test moves it, or lets the time of a game pass. All its players come from one address, so it limits
+// no address unless a test asks it to. It runs from its construction. Whatever goes wrong here throws.
 class TestServer {
 public:
     using Words = WordLists::Words;
@@ -29,6 +29,9 @@ public:
     void stop();
     // Again, on the same port and database.
     void start();
+    // Starts again with these limits, and believes the X-Forwarded-For header of these proxies.
+    void limitAddresses(const server::AddressLimits& limits,
+                        const std::vector<std::string>& trustedProxies = {});
 
     int port() const { return current.port; }
     std::string url() const;

@@ -149,7 +149,10 @@ void BackEnd::post() {
 
 void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
     const bool isProbe = inFlight->upload && inFlight->upload->isProbe;
-    if (!response.succeeded() && !isProbe && ++inFlight->reconnectCount < maxReconnects) {
+    // A connection that fails in an instant is tried again at once, but a server that answers it with an
+    // error would answer the same: its next try is the host's, which looks at the server every few seconds.
+    const bool answeredInVain = response.status > 0 && !waitsBetweenSends(inFlight->kind);
+    if (!response.succeeded() && !isProbe && !answeredInVain && ++inFlight->reconnectCount < maxReconnects) {
         resend();
         return;
     }

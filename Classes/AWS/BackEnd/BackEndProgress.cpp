@@ -1,6 +1,7 @@
 #include "AWS/BackEnd/BackEnd.h"
 
 #include "AWS/BackEnd/Reply.h"
+#include "Wire/Packs.h"
 #include "services/Log.h"
 
 #include <fmt/format.h>
@@ -10,10 +11,6 @@ namespace {
 
 constexpr std::string_view notConnected = "drubo7::backend Please connect";
 constexpr std::string_view notLoggedIn = "drubo7::backend Please login";
-
-bool isFreeAid(const Balances& change) {
-    return change.stones == 0 && change.skips + change.hints + change.solves == 1;
-}
 
 } // namespace
 
@@ -126,7 +123,7 @@ void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
     showTotals(totals);
     // Noted here because the player may have left the screen that asked, and the server grants one a day.
-    if (isFreeAid(change)) {
+    if (isDailyAid(change)) {
         state->setDaylyBonus();
     }
     listener->onSendBonuses();

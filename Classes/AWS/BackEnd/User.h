@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Wire/Balances.h"
 #include "Wire/Names.h"
 
 #include <array>
@@ -10,16 +11,6 @@
 namespace backend {
 
 enum class SocialNetwork { Facebook, Twitter };
-
-// Stones and aids: what a player owns, or a change to that.
-struct Balances {
-    int stones = 0;
-    int skips = 0;
-    int hints = 0;
-    int solves = 0;
-
-    bool operator==(const Balances&) const = default;
-};
 
 // The totals with the aids of a change that the device has made and the server does not have yet, none below
 // 0.

@@ -27,6 +27,7 @@ enum class ErrorCode {
     EmptyTwitterId = 80510,
     WrongDevice = 80511,
     Banned = 80512,
+    TooManyFromAddress = 80513, // Of the sign-ins or the new accounts of one address, for a while.
     DatabaseFailed = 80601,
     NoWords = 80700,
 };

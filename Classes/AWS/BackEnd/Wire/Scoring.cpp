@@ -1,5 +1,6 @@
-#include "Play/Scoring.h"
+#include "Wire/Scoring.h"
 
+namespace backend {
 namespace {
 
 constexpr int streakLength = 5;
@@ -36,3 +37,28 @@ Reward Scoring::rewardFor(const Streak& run) const {
     return {
         .kind = Reward::Kind::PerfectStreak, .points = 6 * points, .seconds = 3 * wordLength - 9, .skips = 2};
 }
+
+Earned mostEarned(int letters, long long wordsFound) {
+    const auto add = [](Earned& sum, const Reward& reward) {
+        sum.points += reward.points;
+        sum.seconds += reward.seconds;
+        sum.skips += reward.skips;
+    };
+    // A perfect streak played word by word: all of it for each whole streak, and its start for the rest.
+    Earned streak;
+    Earned rest;
+    Scoring perfect(letters);
+    for (int word = 0; word < streakLength; ++word) {
+        const Reward reward = perfect.countWord();
+        add(streak, reward);
+        if (word < wordsFound % streakLength) {
+            add(rest, reward);
+        }
+    }
+    const long long streaks = wordsFound / streakLength;
+    return {.points = streaks * streak.points + rest.points,
+            .seconds = streaks * streak.seconds + rest.seconds,
+            .skips = streaks * streak.skips + rest.skips};
+}
+
+} // namespace backend

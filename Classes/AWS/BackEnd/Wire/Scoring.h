@@ -1,5 +1,7 @@
 #pragma once
 
+namespace backend {
+
 // What a found word pays.
 struct Reward {
     enum class Kind { Word, Streak, PerfectStreak };
@@ -13,7 +15,8 @@ struct Reward {
 };
 
 // Keeps the score of one game. Every fifth word ends a streak, which pays the more, the fewer aids and wrong
-// moves it took.
+// moves it took. The play screen scores by it, and the server bounds an uploaded game by what it pays at
+// best, so that no honest game is refused.
 class Scoring {
 public:
     explicit Scoring(int wordLength) : wordLength(wordLength) {}
@@ -41,7 +44,22 @@ private:
     Streak streak;
 };
 
+// The most that so many found words pay together. Perfect streaks pay the most of each.
+struct Earned {
+    long long points = 0;
+    long long seconds = 0;
+    long long skips = 0;
+};
+Earned mostEarned(int letters, long long wordsFound);
+
+// The seconds on the clock when a game starts, to which every found word adds its own.
+constexpr int startingSeconds(int letters) {
+    return 30 * letters - 90;
+}
+
 // Ten stones for every hundred points, where sixty left over count as a hundred.
 constexpr int stonesFor(int score) {
     return (score + 40) / 100 * 10;
 }
+
+} // namespace backend
