@@ -145,7 +145,7 @@ void Engine::post(std::function<void()> task) {
 }
 
 void Engine::setDesignWidth(float width) {
-    designSize = {width, width * frameSize.height / frameSize.width};
+    setDesignSize({width, width * frameSize.height / frameSize.width});
 }
 
 Transform Engine::getView() const {

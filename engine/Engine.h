@@ -61,10 +61,13 @@ public:
     // Runs the task at the start of the next frame. Main thread only.
     void post(std::function<void()> task);
 
-    // The window's size in pixels when it was opened. The picture keeps this shape.
+    // The window's size in pixels when it was opened.
     Size getFrameSize() const { return frameSize; }
     // The design height follows from the width and the frame's shape.
     void setDesignWidth(float width);
+    // The window shows the whole design in its middle, as large as it fits, and plain bars beside or above
+    // it.
+    void setDesignSize(Size size) { designSize = size; }
     Size getDesignSize() const { return designSize; }
     // From design units to the pixels of the window as it is now.
     Transform getView() const;

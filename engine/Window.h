@@ -9,7 +9,8 @@ namespace engine {
 
 struct WindowSettings {
     std::string title;
-    // Without one, the largest 9:16 window that fits the display comfortably.
+    // Without one, the largest 9:16 window that fits the display comfortably. One larger than the display is
+    // made smaller in its shape.
     std::optional<Size> size;
     // An SDL video driver, such as "offscreen" or "dummy". Without one, a real display is required.
     std::string videoDriver;

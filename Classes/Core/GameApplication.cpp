@@ -33,22 +33,31 @@ constexpr std::array mascotSheets{
     "fart_animation",
 };
 
-const DeviceClass& classify(Size frame) {
-    const float ratio = std::min(frame.width, frame.height) / std::max(frame.width, frame.height);
-    if (ratio < 0.61f) {
+// The shapes, short side over long side, that the layouts were made for: from the tallest phones to the
+// tablets.
+constexpr float tallestShape = 9.0f / 21;
+constexpr float widestShape = 3.0f / 4;
+
+const DeviceClass& classify(float shape) {
+    if (shape < 0.61f) {
         return tallPhone;
     }
-    return ratio < 0.7f ? phone3x5 : tablet;
+    return shape < 0.7f ? phone3x5 : tablet;
 }
 
 devices fitToFrame() {
     Engine& running = Engine::current();
     const Size frame = running.getFrameSize();
-    const DeviceClass& chosen = classify(frame);
+    // The same for portrait and landscape.
+    const float shape = std::min(frame.width, frame.height) / std::max(frame.width, frame.height);
+    const DeviceClass& chosen = classify(shape);
+    // Always upright, and of the nearest shape that a layout was made for: the window shows it with bars.
+    const Size design{chosen.designWidth, chosen.designWidth / std::clamp(shape, tallestShape, widestShape)};
     logDebug("frameSize = ({:f}, {:f})", frame.width, frame.height);
     logDebug("{}: {}", chosen.logTag, chosen.description);
-    logDebug("{}: ScaleFactor: {:f}", chosen.logTag, frame.width / chosen.designWidth);
-    running.setDesignWidth(chosen.designWidth);
+    logDebug("{}: ScaleFactor: {:f}", chosen.logTag,
+             std::min(frame.width / design.width, frame.height / design.height));
+    running.setDesignSize(design);
     services().files.setSearchPaths(
         {chosen.pictureFolder, "AchievementScreen", "BonusScreen", "fonts", "GameOverScreen", "GameScreen",
          "HomeScreen", "Leaderboard", "LocalizationStrings", "MultiplayerScreen", "res", "Settings",

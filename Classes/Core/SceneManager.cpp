@@ -32,6 +32,15 @@ constexpr float slideSeconds = 0.6f;
 // Letters of a line in a notice.
 constexpr std::size_t noticeLineWidth = 42;
 
+// A refusal that the player can do something about, and the text that says what.
+struct ExplainedRefusal {
+    backend::ErrorCode code;
+    const char* textKey;
+};
+constexpr std::array explainedRefusals{
+    ExplainedRefusal{backend::ErrorCode::TooManyChallenges, "smTooManyChallenges"},
+};
+
 // A screen that is about to be replaced no longer counts: whatever it started would go with it.
 template <typename Receiver>
 Receiver* running() {
@@ -171,11 +180,20 @@ void SceneManager::showBan() {
 }
 
 void SceneManager::showAWSError() {
-    if (auto* screen = running<Screen>()) {
-        const bool withButtons =
-            Singleton::getInstance().connected() && !BackEnd::getInstance().isConnected();
-        screen->showAWSError(text(withButtons ? "smAWSErrorText_2" : "smAWSErrorText_1"), withButtons);
+    showAWSError(backend::ErrorCode::Missing);
+}
+
+void SceneManager::showAWSError(backend::ErrorCode code) {
+    auto* screen = running<Screen>();
+    if (!screen) {
+        return;
     }
+    const bool withButtons = Singleton::getInstance().connected() && !BackEnd::getInstance().isConnected();
+    const auto* refusal = std::ranges::find(explainedRefusals, code, &ExplainedRefusal::code);
+    const char* key = withButtons                          ? "smAWSErrorText_2"
+                      : refusal != explainedRefusals.end() ? refusal->textKey
+                                                           : "smAWSErrorText_1";
+    screen->showAWSError(text(key), withButtons);
 }
 
 void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
@@ -249,15 +267,13 @@ void SceneManager::onSendAchievements() {
     deliver(&GameOverScreen::onSendAchievements);
 }
 
-void SceneManager::onApproveAchievement(int stones) {
-    deliver(&AchievementsScreen::onApproveAchievement, stones);
+void SceneManager::onApproveAchievement() {
+    deliver(&AchievementsScreen::onApproveAchievement);
 }
 
 void SceneManager::onSendBonuses() {
     deliver(&BonusScreen::onSendBonuses);
     deliver(&GameOverScreen::onSendBonuses);
-    deliver(&MultiplayerScreen::onSendBonuses);
-    deliver(&TurnScreen::onSendBonuses);
 }
 
 void SceneManager::updateWordDefinition(const std::string& definition) {
@@ -307,8 +323,8 @@ void SceneManager::onSendMultiplayerGame(const backend::RoundResult& result) {
     deliver(&MultiplayerScreen::onSkipMultiplayerGame, result.turn);
 }
 
-void SceneManager::onCloseRoom(bool finished, const backend::Balances& balances) {
-    deliver(&MultiplayerScreen::onCloseRoom, finished, balances);
+void SceneManager::onCloseRoom(bool finished) {
+    deliver(&MultiplayerScreen::onCloseRoom, finished);
 }
 
 void SceneManager::updateMultiplayerStones(const std::vector<backend::User>& users) {

@@ -56,7 +56,8 @@ public:
 
     void onRequestFailed(backend::requests_enum request) override;
     void showBan() override;
-    void showAWSError() override;
+    void showAWSError();
+    void showAWSError(backend::ErrorCode code) override;
     void alertHandlerInGameOver(backend::ErrorCode code) override;
     void onServerAnswersAgain() override;
 
@@ -70,7 +71,7 @@ public:
     void onSendGame(const backend::Upload& upload, const backend::GameCounters& counters) override;
     void onSendRound(const backend::Upload& upload, const backend::RoundResult& result) override;
     void onSendAchievements() override;
-    void onApproveAchievement(int stones) override;
+    void onApproveAchievement() override;
     void onSendBonuses() override;
     void updateWordDefinition(const std::string& definition) override;
     void updateLeaderboard(const backend::LeaderboardPage& page) override;
@@ -84,7 +85,7 @@ public:
     void onCreateRoom(int roomId) override;
     void onStartMultiplayerGame(const backend::TurnResult& turn) override;
     void onSendMultiplayerGame(const backend::RoundResult& result) override;
-    void onCloseRoom(bool finished, const backend::Balances& balances) override;
+    void onCloseRoom(bool finished) override;
     void updateMultiplayerStones(const std::vector<backend::User>& users) override;
 
 private:

@@ -42,14 +42,6 @@ void Singleton::sendWaitingRequests() {
     }
 }
 
-void Singleton::setBalances(const backend::Balances& value) {
-    balances = value;
-    const auto* playing = dynamic_cast<GameScreen*>(stage().getRunningScene());
-    if (playing && playing->getState() != GameScreen::State::GameOver) {
-        balances = backend::withAidChange(value, playing->getAidChange());
-    }
-}
-
 std::string Singleton::getApplicationVersion() const {
     return host->getApplicationVersion();
 }

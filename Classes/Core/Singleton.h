@@ -6,6 +6,7 @@
 #include "Core/MatchState.h"
 #include "Core/Sounds.h"
 #include "Core/WaitingRequests.h"
+#include "Core/Wallet.h"
 #include "Core/WordTimes.h"
 #include "scene/Node.h"
 
@@ -43,7 +44,7 @@ public:
     void setHost(Host& installed) { host = &installed; }
 
     devices device = devices::TallPhone;
-    backend::Balances balances; // As last known.
+    Wallet wallet;
     MatchState match;
     Achievements achievements;
     WordTimes wordTimes;
@@ -167,10 +168,9 @@ public:
     void closeApplication();
 
 private:
-    // Keeps what a game under way has used or won, which no upload carries yet.
-    void setBalances(const backend::Balances& value) override;
-    void keepBalances(const backend::Balances& value) override;
-    backend::Balances getKeptBalances() const;
+    void setServerTotals(int playerId, const backend::Balances& totals) override {
+        wallet.setServerTotals(playerId, totals);
+    }
     void setMergedAccountsNick(const std::string& nick) override { mergedAccountsNick = nick; }
     void setShowMergeAccountsPopup(bool show) override;
     void discardAllAchievements() override { achievements.discardAllAchievements(); }

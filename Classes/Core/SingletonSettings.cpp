@@ -5,9 +5,6 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
-#include <array>
-#include <utility>
-
 using namespace engine;
 
 namespace {
@@ -16,13 +13,6 @@ constexpr int minutesPerHour = 60;
 constexpr int minutesPerDay = 24 * minutesPerHour;
 constexpr int minutesPerYear = 365 * minutesPerDay;
 constexpr int minutesBetweenReminders = 7 * minutesPerDay;
-
-constexpr std::array keptBalances{
-    std::pair{key::stones, &backend::Balances::stones},
-    std::pair{key::skips, &backend::Balances::skips},
-    std::pair{key::hints, &backend::Balances::hints},
-    std::pair{key::solves, &backend::Balances::solves},
-};
 
 KeyValueStore& store() {
     return services().store;
@@ -51,20 +41,6 @@ int minuteStamp() {
 }
 
 } // namespace
-
-void Singleton::keepBalances(const backend::Balances& value) {
-    for (const auto& [name, member] : keptBalances) {
-        store().setInt(name, value.*member);
-    }
-}
-
-backend::Balances Singleton::getKeptBalances() const {
-    backend::Balances kept;
-    for (const auto& [name, member] : keptBalances) {
-        kept.*member = store().getInt(name);
-    }
-    return kept;
-}
 
 void Singleton::firstInit() {
     if (isFirstInit()) {

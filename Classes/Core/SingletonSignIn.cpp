@@ -80,11 +80,11 @@ void Singleton::replaceAnonymousAccount() {
 void Singleton::forgetAccount() {
     // The server restores the stages of a game-service account at its next sign-in. Those of the anonymous
     // account are never sent back, so the stored ones have to stay.
-    if (getGameCenterPlayerName().empty()) {
-        achievements.countWaitingRewards();
-    } else {
+    if (!getGameCenterPlayerName().empty()) {
         achievements.discardAllAchievements();
     }
+    // Rewards that wait go on waiting either way.
+    achievements.countWaitingRewards();
     setGameCenterPlayerId(-1);
     setGameCenterPlayerName("");
     logoutFacebook();
@@ -119,10 +119,8 @@ void Singleton::onRequestFailed(requests_enum request) {
     case requests_enum::CreateAnon: goOnWithoutLogin(); break;
     case requests_enum::MigrateUser:
     case requests_enum::DeleteAnon:
-        // The player goes on with the new account, and the anonymous one stays as it is.
-        if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
-            balances = user->balances;
-        }
+        // The player goes on with the new account, whose totals the sign-in gave, and the anonymous one stays
+        // as it is.
         SceneManager::getInstance().loadDictionaries();
         break;
     default: break;

@@ -35,8 +35,6 @@ void playClick() {
 }
 
 Singleton::Singleton() : wordTimes(services().store) {
-    // Until the server tells them again, and all along when it cannot be reached.
-    balances = getKeptBalances();
     audio().setMusicVolume(getMusicVolume());
     audio().setEffectsVolume(getSoundsVolume());
 }

@@ -18,8 +18,8 @@ void syncAchievements(const std::vector<backend::Achievement>& achievements) {
         for (int stage = stored.getAchievementStage(*station); stage < collected; ++stage) {
             stored.increaseAchievementStage(*station);
         }
-        const bool accepted = entry.isAccepted(entry.stage);
-        stored.setAchievementAccept(*station, accepted);
-        stored.badgeAmount += accepted ? 0 : 1;
+        stored.setAchievementAccept(*station, entry.isAccepted(entry.stage));
     }
+    // Counted afresh, since the badge may already hold the rewards that the device knew of.
+    stored.countWaitingRewards();
 }

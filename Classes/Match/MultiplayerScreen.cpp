@@ -66,7 +66,7 @@ MultiplayerScreen::MultiplayerScreen()
 void MultiplayerScreen::initButtonsAndLabels() {
     addTitleBar(*contentLayer, text("msTitle"));
     addButton(*contentLayer, "challenge_logo.png", window(0.9f, 0.95f), goLeaderboard)->setScale(0.4f);
-    infoBar = contentLayer->add<InfoBar>();
+    contentLayer->add<InfoBar>();
     addLabel(*contentLayer, text("msNewChallengeLabel"), {Font::Bold, 50, palette::cherry},
              {window(0.05f, 0.79f), anchor::left});
     newChallengeButton = addButton(*contentLayer, "btnNewChallenge.png", window(0.5f, 0.72f),
@@ -167,9 +167,7 @@ void MultiplayerScreen::onSkipMultiplayerGame(const backend::TurnResult& turn) {
     rowAction.goOn(BackEnd::getInstance().getMultiplayerGames());
 }
 
-void MultiplayerScreen::onCloseRoom(bool finished, const backend::Balances& balances) {
-    Singleton::getInstance().balances = balances;
-    infoBar->refresh();
+void MultiplayerScreen::onCloseRoom(bool finished) {
     if (!rowAction.isOnItsWay()) {
         return;
     }

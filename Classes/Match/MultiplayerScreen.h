@@ -22,9 +22,8 @@ public:
                     const std::vector<backend::RoomInfo>& newGames);
     void onGetRoomInfo(const backend::RoomDetails& room);
     void onSkipMultiplayerGame(const backend::TurnResult& turn);
-    void onCloseRoom(bool finished, const backend::Balances& balances);
+    void onCloseRoom(bool finished);
     void onFindOpponent(const backend::Opponent& opponent);
-    void onSendBonuses() { infoBar->refresh(); }
     void onRequestFailed(backend::requests_enum request) override;
 
 private:
@@ -55,7 +54,6 @@ private:
 
     engine::Layer* contentLayer;
     engine::Layer* listLayer;
-    InfoBar* infoBar = nullptr;
     engine::Button* newChallengeButton = nullptr;
     engine::Handle<engine::Node> popup;
 };

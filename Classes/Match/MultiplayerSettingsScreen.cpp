@@ -227,7 +227,6 @@ void MultiplayerSettingsScreen::pressedPlay() {
 
 void MultiplayerSettingsScreen::onCharged() {
     logDebug("Start to playing with {}", Singleton::getInstance().match.opponent);
-    showBalances();
 }
 
 bool MultiplayerSettingsScreen::requestStart() {

@@ -21,17 +21,11 @@ MatchStage TurnScreen::currentStage() {
 }
 
 bool TurnScreen::canAfford(int price) {
-    return Singleton::getInstance().balances.stones >= price;
+    return Singleton::getInstance().wallet.balances().stones >= price;
 }
 
 void TurnScreen::initInfoBar() {
-    infoBar = addAt<InfoBar>(2);
-}
-
-void TurnScreen::showBalances() {
-    if (infoBar) {
-        infoBar->refresh();
-    }
+    addAt<InfoBar>(2);
 }
 
 PopupWindow* TurnScreen::addPanel(const std::string& message, Font font, std::function<void()> onClose) {
@@ -52,8 +46,7 @@ void TurnScreen::showReplayConfirmationPanel(int cost) {
 
 void TurnScreen::goToGameScreen(int price) {
     start.begin([this, price] {
-        charged = price;
-        Singleton::getInstance().balances.stones -= price;
+        Singleton::getInstance().wallet.payAhead(this, price);
         onCharged();
 
         BackEnd& backEnd = BackEnd::getInstance();
@@ -109,6 +102,7 @@ void TurnScreen::onStartMultiplayerGame(const backend::TurnResult& turn) {
         return;
     }
     start.end();
+    Singleton::getInstance().wallet.settlePayment(true);
     MatchState& match = Singleton::getInstance().match;
     match.multiplayer = true;
     match.challengeState = turn.stage;
@@ -122,8 +116,7 @@ void TurnScreen::onRequestFailed(backend::requests_enum) {
 }
 
 void TurnScreen::refund() {
-    Singleton::getInstance().balances.stones += charged;
-    showBalances();
+    Singleton::getInstance().wallet.settlePayment(false);
     // The panel would hide the news.
     replayPopup.remove();
     const bool wasDownloading = !statusLabel->getText().empty();

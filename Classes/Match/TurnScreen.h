@@ -15,7 +15,6 @@ public:
     void onDictionaryNotSaved() override;
     void onLoadDictionary(bool ok);
     void onStartMultiplayerGame(const backend::TurnResult& turn);
-    void onSendBonuses() { showBalances(); }
     void onRequestFailed(backend::requests_enum request) override;
 
 protected:
@@ -34,7 +33,6 @@ protected:
     static MatchStage currentStage();
     static bool canAfford(int price);
     void initInfoBar();
-    void showBalances();
     // A small panel with a cross and a message, which the call-back removes.
     PopupWindow* addPanel(const std::string& message, Font font, std::function<void()> onClose);
     void showReplayConfirmationPanel(int cost);
@@ -55,8 +53,6 @@ private:
 
     Wording wording;
     engine::Label* statusLabel;
-    InfoBar* infoBar = nullptr;
     engine::Handle<engine::Node> replayPopup;
-    int charged = 0;
     bool startAfterNotice = false;
 };

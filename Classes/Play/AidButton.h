@@ -12,6 +12,7 @@ public:
 
     AidButton(const std::string& picture, int count, Pulse pulse, Callback onTap);
 
+    int getCount() const { return count; }
     void setCount(int value);
     // The badge takes the new count while it is too small to be seen.
     void pulseTo(int value);

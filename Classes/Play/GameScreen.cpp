@@ -36,8 +36,10 @@ GameScreen::GameScreen(std::shared_ptr<backend::D7Dictionary> words)
     if (game.match.multiplayer) {
         dictionary->setSeed(game.match.seed);
     }
+    game.wallet.openGame(this);
     initWord();
     initButtonsAndLabels();
+    followBalances(*this, [this] { showBalances(); });
     initTouchListeners();
     prefetchPictures();
     runAction(sequence(delay(playTimes::beforeFirstWord), call([this] { board->layOut(row.getLetters()); }),
@@ -72,22 +74,32 @@ void GameScreen::initStoneBalance() {
     stones->setScale(0.75f);
     Sprite* plate =
         addPicture(*stones, "sprMoney_Label.png", stones->getBoundingBox().size().at(1.032f, 1.176f));
-    addLabel(*plate, std::to_string(Singleton::getInstance().balances.stones),
-             {Font::BlackItalic, 25, palette::cream}, plate->getSize().centre())
-        ->setMaxWidth(0.9f * plate->getSize().width);
+    stoneLabel = addLabel(*plate, "", {Font::BlackItalic, 25, palette::cream}, plate->getSize().centre());
+    stoneLabel->setMaxWidth(0.9f * plate->getSize().width);
 }
 
 void GameScreen::initBottomBar() {
-    const backend::Balances& stock = Singleton::getInstance().balances;
     bottomBar = addPicture(*this, "cherry_rectangle.png", {window(0.5f, 0), anchor::bottom});
     const auto onBar = [this](float x) { return Vec2{x * windowWidth(), bottomBar->getSize().height / 2}; };
-    skipItem = addNode<AidButton>(*this, onBar(0.125f), "btn_skip.png", stock.skips,
+    skipItem = addNode<AidButton>(*this, onBar(0.125f), "btn_skip.png", 0,
                                   AidButton::Pulse{0.08f, 0.08f, 0.04f}, [this] { btnSkipPressed(); });
-    hintItem = addNode<AidButton>(*this, onBar(0.375f), "btn_hint.png", stock.hints,
+    hintItem = addNode<AidButton>(*this, onBar(0.375f), "btn_hint.png", 0,
                                   AidButton::Pulse{0.08f, 0.08f, 0.08f}, [this] { btnHintPressed(); });
-    solveItem = addNode<AidButton>(*this, onBar(0.625f), "btn_solve.png", stock.solves,
+    solveItem = addNode<AidButton>(*this, onBar(0.625f), "btn_solve.png", 0,
                                    AidButton::Pulse{0.08f, 0.04f, 0.08f}, [this] { btnSolvePressed(); });
     addButton(*this, "btn_reset.png", onBar(0.875f), [this] { btnResetPressed(); });
+}
+
+void GameScreen::showBalances() {
+    const backend::Balances owned = Singleton::getInstance().wallet.balances();
+    stoneLabel->setText(std::to_string(owned.stones));
+    // A count that the screen has just set, perhaps with a pulse, is left alone.
+    for (auto [button, count] : {std::pair{skipItem, owned.skips}, std::pair{hintItem, owned.hints},
+                                 std::pair{solveItem, owned.solves}}) {
+        if (button->getCount() != count) {
+            button->setCount(count);
+        }
+    }
 }
 
 // Each of these must show in the very frame in which its moment comes.

@@ -40,8 +40,6 @@ public:
 
     State getState() const { return state; }
     int getScore() const { return scoring.getScore(); }
-    // The aids won less those used, so far.
-    const backend::Balances& getAidChange() const { return summary.aidChange; }
 
     // The server has this screen's game, or another from the outbox, and its stations are being claimed.
     void onSendGame(const std::string& uploadKey, const StationClaim& claim);
@@ -59,6 +57,8 @@ private:
     void initButtonsAndLabels();
     void initStoneBalance();
     void initBottomBar();
+    // The stones and the aids that the player owns, the game's own use included.
+    void showBalances();
     void prefetchPictures();
     void finalCountdown();
     void initStopwatch();
@@ -117,6 +117,7 @@ private:
     AidButton* skipItem = nullptr;
     AidButton* hintItem = nullptr;
     AidButton* solveItem = nullptr;
+    engine::Label* stoneLabel = nullptr;
     engine::Label* scoreLabel = nullptr;
     engine::Label* congratLabel = nullptr;
     engine::Node* hands = nullptr;

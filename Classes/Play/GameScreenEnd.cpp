@@ -63,7 +63,7 @@ backend::MeasuredPlay GameScreen::measure() const {
 
 void GameScreen::sendGame(const backend::MeasuredPlay& measured) {
     backend::PlayedGame played{static_cast<int>(std::lround(stopwatch->getGameDuration())), getScore(),
-                               summary.aidChange};
+                               Singleton::getInstance().wallet.closeGame()};
     played.change.stones = backend::stonesFor(getScore());
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     const bool sent = backEnd.sendGame(played, measured);
@@ -149,7 +149,8 @@ void GameScreen::replaceToGameOver() {
 void GameScreen::sendRound() {
     // Its clock runs until now. The result screen lets it go once it has asked for the room.
     const MatchState& match = Singleton::getInstance().match;
-    const backend::PlayedGame played{static_cast<int>(summary.duration), summary.score, summary.aidChange};
+    const backend::PlayedGame played{static_cast<int>(summary.duration), summary.score,
+                                     Singleton::getInstance().wallet.closeGame()};
     backend::BackEnd& backEnd = backend::BackEnd::getInstance();
     backEnd.sendMultiplayerGame(match.roomId, match.stage().getNextStage(), match.seed, played, true);
     summary.uploadKey = backEnd.getNewestUpload();

@@ -99,11 +99,13 @@ bool GameScreen::spendAid(int backend::Balances::*aid, SoundTypes sound, AidButt
         return false;
     }
     Singleton& game = Singleton::getInstance();
-    const int stock = game.balances.*aid;
+    const int stock = game.wallet.balances().*aid;
     if (stock > 0) {
         game.playSound(sound);
-        button.setCount(--(game.balances.*aid));
-        --(summary.aidChange.*aid);
+        backend::Balances used;
+        used.*aid = -1;
+        game.wallet.changeGame(used);
+        button.setCount(stock - 1);
         scoring.countAid();
     }
     if (stock <= 1) {

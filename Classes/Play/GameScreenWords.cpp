@@ -96,9 +96,8 @@ void GameScreen::setScore() {
         congratLabel->runAction(sequence(fadeIn(1), fadeOut(1)));
     }
     if (reward.skips > 0) {
-        game.balances.skips += reward.skips;
-        summary.aidChange.skips += reward.skips;
-        skipItem->pulseTo(game.balances.skips);
+        game.wallet.changeGame({.skips = reward.skips});
+        skipItem->pulseTo(game.wallet.balances().skips);
     }
     scoreLabel->setText(text("gsScore") + std::to_string(scoring.getScore()));
     scoreLabel->runAction(sequence(scaleTo(0.15f, 1.4f), scaleTo(0.1f, 1)));

@@ -19,8 +19,7 @@ struct GameSummary {
     int aidsInGame = 0;
     std::vector<GuessedWord> guessedWords;
     float duration = 0;
-    backend::Balances aidChange; // Won less used.
-    bool reported = false;       // The server has answered everything that the play screen had to tell it.
-    std::string uploadKey;       // Of the game or round in the outbox.
-    bool paid = false;           // The server has acknowledged the game.
+    bool reported = false; // The server has answered everything that the play screen had to tell it.
+    std::string uploadKey; // Of the game or round in the outbox.
+    bool paid = false;     // The server has acknowledged the game.
 };

@@ -191,9 +191,8 @@ void AchievementsScreen::approve(Station station) {
     }
 }
 
-void AchievementsScreen::onApproveAchievement(int stones) {
+void AchievementsScreen::onApproveAchievement() {
     const std::optional<Station> station = std::exchange(stationBeingApproved, {});
-    Singleton::getInstance().balances.stones = stones;
     if (station) {
         achievements().collectReward(*station);
     }

@@ -17,7 +17,7 @@ public:
     AchievementsScreen();
 
     void onEntered() override;
-    void onApproveAchievement(int stones);
+    void onApproveAchievement();
     void setStatisticData(const backend::GameProgress& progress);
     void showWordDefinition(const std::string& definition);
     void onRequestFailed(backend::requests_enum request) override;

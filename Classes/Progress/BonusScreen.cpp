@@ -112,7 +112,7 @@ void BonusScreen::pressedBonus(const backend::Pack& pack, const char* titleKey) 
     if (!mayOrder()) {
         return;
     }
-    if (Singleton::getInstance().balances.stones < pack.price) {
+    if (Singleton::getInstance().wallet.balances().stones < pack.price) {
         flashNotice(text("bsNotPurchaseBonus"));
         return;
     }

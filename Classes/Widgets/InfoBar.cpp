@@ -27,11 +27,11 @@ std::string getFormattedCoins(int amount) {
 
 InfoBar::InfoBar() {
     setCascadeOpacity(true);
-    refresh();
+    followBalances(*this, [this] { refresh(); });
 }
 
 void InfoBar::refresh() {
-    const backend::Balances& owned = Singleton::getInstance().balances;
+    const backend::Balances owned = Singleton::getInstance().wallet.balances();
     removeAllChildren();
     addBand(*this, 0.82f, 0.9f, palette::light);
     addAid(*this, "btn_skip.png", owned.skips, 0.15f);

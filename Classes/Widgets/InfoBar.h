@@ -5,12 +5,12 @@
 // The amount with a full stop between the thousands: "12.500".
 std::string getFormattedCoins(int amount);
 
-// The band under the title of the match screens, with the aids and the stones that the player owns when it is
-// made. It covers the window, so it needs no placing, and fades as one.
+// The band under the title of the match screens, with the aids and the stones that the player owns, as they
+// change. It covers the window, so it needs no placing, and fades as one.
 class InfoBar : public engine::Layer {
 public:
     InfoBar();
 
-    // Shows what the player owns now.
+private:
     void refresh();
 };

@@ -30,7 +30,8 @@ SideBoard::SideBoard(SideBoardMenu owner, bool signingIn)
       background(addFullHeightPicture(*board, "sidebar_bg.png")), menu(board->add<Menu>()),
       darkCover(addFullHeightPicture(*board, "sidebar_black.png")) {
     initButtonsAndLabels();
-    updateLabels();
+    // An upload may land while the menu is open.
+    followBalances(*this, [this] { updateLabels(); });
     rearrangeButtons();
     unlockSideBoard(false);
     setSideBoardScale(0);
@@ -70,8 +71,9 @@ void SideBoard::updateLabels() {
     const Singleton& game = Singleton::getInstance();
     achievementBadge->setCount(game.achievements.badgeAmount);
     multiplayerBadge->setCount(game.multiplayerBadgeAmount);
-    stoneLabel->setText(std::to_string(game.balances.stones));
-    logDebug("drubo7: stones amount updated to {}", game.balances.stones);
+    const int stones = game.wallet.balances().stones;
+    stoneLabel->setText(std::to_string(stones));
+    logDebug("drubo7: stones amount updated to {}", stones);
 }
 
 void SideBoard::rearrangeButtons() {

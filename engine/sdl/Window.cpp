@@ -31,13 +31,22 @@ struct VideoSystem {
     bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 };
 
-Size fittingSize() {
+// Without a size, the largest 9:16 window that fits the display comfortably. One larger than the display
+// keeps its shape and fits as comfortably.
+Size fittingSize(const std::optional<Size>& asked) {
     constexpr float shareOfDisplay = 0.9f;
     SDL_Rect display{0, 0, 1920, 1080};
     SDL_GetDisplayUsableBounds(0, &display);
-    const float unit =
-        std::floor(shareOfDisplay * static_cast<float>(std::min(display.w / 9, display.h / 16)));
-    return {9 * unit, 16 * unit};
+    const Size room{static_cast<float>(display.w), static_cast<float>(display.h)};
+    if (!asked) {
+        const float unit = std::floor(shareOfDisplay * std::min(room.width / 9, room.height / 16));
+        return {9 * unit, 16 * unit};
+    }
+    if (asked->width <= room.width && asked->height <= room.height) {
+        return *asked;
+    }
+    const float scale = shareOfDisplay * std::min(room.width / asked->width, room.height / asked->height);
+    return {std::floor(asked->width * scale), std::floor(asked->height * scale)};
 }
 
 // Without a display SDL falls back on a driver that shows nothing, and the player would wait for ever.
@@ -137,7 +146,9 @@ std::variant<std::unique_ptr<Window>, std::string> Window::open(const WindowSett
     }
     // Nothing here has depth, and without that buffer a software rasteriser fills rectangles much faster.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Size size = settings.size ? *settings.size : fittingSize();
+    // A stand-in driver shows nothing, so any size fits it.
+    const Size size =
+        settings.size && !settings.videoDriver.empty() ? *settings.size : fittingSize(settings.size);
     parts->window.reset(SDL_CreateWindow(
         settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
         static_cast<int>(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));

@@ -9,6 +9,9 @@ namespace {
 
 // The server's clock counts whole seconds, so a turn may have lasted almost one more than it tells.
 constexpr std::time_t clockStep = 1;
+// The game starts a room's first turn as soon as it has made the room, so one that nobody has started is a
+// start that failed or was left. A few are as many as the lobby shows at once.
+constexpr int mostUnstarted = 5;
 
 // Another pair's room is refused like one that does not exist.
 Room ownRoom(const Call& call) {
@@ -60,7 +63,8 @@ Uploads::Kept uploadRound(const Call& call, Room& room, Side side) {
     const bool isThisRound =
         call.params.has("seed") ? call.params["seed"].wideInteger() == room.match.seed() : game.words.empty();
     Uploads::Kept kept{.rejected = !room.match.acceptsUpload(side, call.params["go_to_stage"].integer()) ||
-                                   !isThisRound};
+                                   !isThisRound,
+                       .roomId = room.id};
     if (kept.rejected) {
         refundOvertakenReplay(call, room.id);
     } else {
@@ -85,6 +89,11 @@ Json createMultiplayerGame(Call& call) {
     // Refuses a match that nobody could get the words for.
     call.wordList();
     Rooms rooms(call.database);
+    rooms.removeOldUnstartedOf(call.playerId, call.now);
+    rooms.removeSomeOldUnstarted(call.now);
+    // They cost nothing, and the receiver cannot see them.
+    require(rooms.unstartedBy(call.playerId) < mostUnstarted, ErrorCode::TooManyChallenges,
+            "too many challenges that nobody has started");
     Room room{.sender = {call.playerId},
               .receiver = {rivalId},
               .language = call.language(),
@@ -101,7 +110,7 @@ Json createMultiplayerGame(Call& call) {
     for (Match::Round& round : room.match.rounds) {
         round.seed = randomBetween(1, std::numeric_limits<int>::max());
     }
-    return Json::object().set("room_id", rooms.add(room));
+    return Json::object().set("room_id", rooms.add(room, call.now));
 }
 
 Json getRoomInfo(Call& call) {
@@ -115,7 +124,9 @@ Json getRoomInfo(Call& call) {
 Json getMultiplayerGames(Call& call) {
     Json invites = Json::array();
     Json games = Json::array();
-    for (Room& room : Rooms(call.database).listedBy(call.playerId)) {
+    Rooms rooms(call.database);
+    rooms.removeOldUnstartedOf(call.playerId, call.now);
+    for (Room& room : rooms.shownTo(call.playerId)) {
         Referee(call.database, room).playHouseTurns();
         const Offer offer = room.match.offer(room.sideOf(call.playerId));
         if (offer != Offer::Nothing) {
@@ -138,9 +149,12 @@ Json startMultiplayerGame(Call& call) {
 Json sendMultiplayerGame(Call& call) {
     Room room = ownRoom(call);
     const Side side = room.sideOf(call.playerId);
-    // The same round again, under a token of a later run, gets the answer that it had.
+    // The same round again, under a token of a later run, gets the answer that it had. The key of another
+    // upload is no round of this room's, and records nothing.
     const std::optional<Uploads::Kept> repeat = keptUpload(call);
-    const Uploads::Kept kept = repeat ? *repeat : uploadRound(call, room, side);
+    const Uploads::Kept kept = !repeat                    ? uploadRound(call, room, side)
+                               : repeat->answers(room.id) ? *repeat
+                                                          : Uploads::Kept{.rejected = true};
     const bool isAccepted = !kept.rejected;
     const std::int64_t gameId = kept.gameId;
     const MatchCounts counts = call.caller().matchCounts;

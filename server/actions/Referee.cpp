@@ -35,8 +35,7 @@ bool Referee::start(Side side, int proposedStage) {
     }
     if (turn->charge == Charge::Stake) {
         room.pot += price;
-        players.countMatch(playerId, {.rechallenges = room.isRechallenge && side == Side::Sender,
-                                      .friendMatches = room.isFriendly});
+        players.countMatch(playerId, {.rechallenges = room.isRechallenge && side == Side::Sender});
     }
     room.match.start(side, *turn);
     rooms.save(room);
@@ -44,10 +43,12 @@ bool Referee::start(Side side, int proposedStage) {
 }
 
 void Referee::upload(int score) {
+    const bool hadEachPlayed = room.match.hasEachPlayed();
     room.match.upload(score);
     if (room.match.winner()) {
         payWinner();
     }
+    countFriendMatch(hadEachPlayed);
     rooms.save(room);
 }
 
@@ -58,8 +59,10 @@ void Referee::cancel(Side side) {
         return;
     }
     if (!room.match.winner()) {
+        const bool hadEachPlayed = room.match.hasEachPlayed();
         room.match.forfeit(side);
         payWinner();
+        countFriendMatch(hadEachPlayed);
     }
     room.seat(side).listsRoom = false;
     rooms.save(room);
@@ -85,6 +88,18 @@ int Referee::stakeOf(const Room& room, Side side) {
 
 int Referee::priceOf(Side side, Charge charge) const {
     return charge == Charge::Stake ? stakeOf(room, side) : backend::priceOf(charge, room.letters, false);
+}
+
+void Referee::countFriendMatch(bool hadEachPlayed) {
+    // A room that is called off before both have played is no match with a friend.
+    if (!room.isFriendly || hadEachPlayed || !room.match.hasEachPlayed()) {
+        return;
+    }
+    for (const int playerId : {room.sender.playerId, room.receiver.playerId}) {
+        if (playerId != housePlayerId) {
+            players.countMatch(playerId, {.friendMatches = 1});
+        }
+    }
 }
 
 void Referee::payWinner() {

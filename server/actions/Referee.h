@@ -30,6 +30,8 @@ public:
 private:
     int priceOf(Side side, Match::Charge charge) const;
     void payWinner();
+    // Once both have played in a friend's room, or it is decided, it counts for each of the two.
+    void countFriendMatch(bool hadEachPlayed);
 
     Players players;
     Rooms rooms;

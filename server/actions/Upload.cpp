@@ -82,7 +82,7 @@ std::optional<Uploads::Kept> keptUpload(const Call& call) {
 
 void keepUpload(const Call& call, const Uploads::Kept& kept) {
     if (const std::string key = uploadKey(call); !key.empty()) {
-        Uploads(call.database).keep(call.playerId, key, kept);
+        Uploads(call.database).keep(call.playerId, key, kept, call.now);
     }
 }
 

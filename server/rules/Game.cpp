@@ -54,8 +54,8 @@ bool Game::isPossible() const {
 }
 
 Milliseconds Game::leastRealTime() const {
-    // A skipped turn plays nothing.
-    if (words.empty()) {
+    // A skipped turn plays nothing. A single game, however few words it lists, has its count-in and curtain.
+    if (isRound && words.empty()) {
         return 0;
     }
     long long lost = 0;

@@ -110,6 +110,10 @@ bool Match::hasReceiverStarted() const {
     return stage >= receiverJoined;
 }
 
+bool Match::hasEachPlayed() const {
+    return stage > receiverJoined;
+}
+
 int Match::currentRound() const {
     int round = roundCount - 1;
     while (round > 0 && stage < roundBeginnings[round]) {

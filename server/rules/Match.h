@@ -23,6 +23,8 @@ enum class RoundResult { Open = 0, Won = 1, Lost = 2 };
 // their balances.
 struct Match {
     static constexpr int roundCount = 3;
+    // Before it, the receiver has nothing to do with the room, and is not shown it.
+    static constexpr int receiverInvited = 2;
     static constexpr int notPlayed = -1;
 
     using Charge = backend::Charge;
@@ -54,6 +56,8 @@ struct Match {
 
     std::optional<Side> winner() const;
     bool hasReceiverStarted() const;
+    // Whether both have played a turn, or the match is decided.
+    bool hasEachPlayed() const;
     // The round that is being played, or was played last.
     int currentRound() const;
     int seed() const { return rounds[currentRound()].seed; }

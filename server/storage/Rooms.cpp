@@ -38,15 +38,42 @@ std::optional<Room> Rooms::find(int roomId, int playerId) {
 }
 
 std::vector<Room> Rooms::listedBy(int playerId) {
-    Rows ids =
-        database.query("SELECT id FROM rooms WHERE sender_id = ?1 AND sender_lists = 1 UNION ALL "
-                       "SELECT id FROM rooms WHERE receiver_id = ?1 AND receiver_lists = 1 ORDER BY 1 DESC",
-                       playerId);
+    return withIds(playerId, database.query("SELECT id FROM rooms WHERE sender_id = ?1 AND sender_lists = 1 "
+                                            "UNION ALL SELECT id FROM rooms WHERE receiver_id = ?1 AND "
+                                            "receiver_lists = 1 ORDER BY 1 DESC",
+                                            playerId));
+}
+
+std::vector<Room> Rooms::shownTo(int playerId) {
+    return withIds(playerId, database.query("SELECT id FROM rooms WHERE sender_id = ?1 AND sender_lists = 1 "
+                                            "UNION ALL SELECT id FROM rooms WHERE receiver_id = ?1 AND "
+                                            "receiver_lists = 1 AND stage >= ?2 ORDER BY 1 DESC",
+                                            playerId, Match::receiverInvited));
+}
+
+std::vector<Room> Rooms::withIds(int playerId, Rows ids) {
     std::vector<Room> rooms;
     while (ids.next()) {
         rooms.push_back(find(ids.integer(), playerId).value());
     }
     return rooms;
+}
+
+int Rooms::unstartedBy(int playerId) {
+    return database.integer("SELECT count(*) FROM rooms WHERE sender_id = ? AND stage = 1 AND playing = 0",
+                            playerId);
+}
+
+void Rooms::removeOldUnstartedOf(int playerId, std::time_t now) {
+    database.run("DELETE FROM rooms WHERE sender_id = ? AND stage = 1 AND playing = 0 AND created_at < ?",
+                 playerId, now - unstartedSeconds);
+}
+
+void Rooms::removeSomeOldUnstarted(std::time_t now) {
+    constexpr std::int64_t atATime = 2;
+    database.run("DELETE FROM rooms WHERE id IN (SELECT id FROM rooms WHERE stage = 1 AND playing = 0 AND "
+                 "created_at < ? ORDER BY created_at LIMIT ?)",
+                 now - unstartedSeconds, atATime);
 }
 
 bool Rooms::isPlaying(int playerId) {
@@ -64,12 +91,12 @@ std::time_t Rooms::turnStartedAt(int roomId) {
     return row.next() ? row.wideInteger() : 0;
 }
 
-int Rooms::add(const Room& room) {
+int Rooms::add(const Room& room, std::time_t now) {
     const auto& rounds = room.match.rounds;
     database.run("INSERT INTO rooms (sender_id, receiver_id, language, letters, is_rechallenge, is_friendly, "
-                 "seed1, seed2, seed3) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                 "seed1, seed2, seed3, created_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                  room.sender.playerId, room.receiver.playerId, room.language, room.letters,
-                 room.isRechallenge, room.isFriendly, rounds[0].seed, rounds[1].seed, rounds[2].seed);
+                 room.isRechallenge, room.isFriendly, rounds[0].seed, rounds[1].seed, rounds[2].seed, now);
     return static_cast<int>(database.newId());
 }
 

@@ -41,6 +41,18 @@ public:
     std::optional<Room> find(int roomId, int playerId);
     // The newest first.
     std::vector<Room> listedBy(int playerId);
+    // Of those, the ones that the player's lobby shows, read so that the others take no time: a receiver sees
+    // none before the sender has played.
+    std::vector<Room> shownTo(int playerId);
+
+    // How long a room that nobody has started is kept.
+    static constexpr std::time_t unstartedSeconds = 24 * 60 * 60;
+    // Rooms that the player made and nobody has started.
+    int unstartedBy(int playerId);
+    // Nobody has paid anything into them, so they go once they are older than they are kept: all of the
+    // player's, or a few of anyone's, so that they go faster than new ones come.
+    void removeOldUnstartedOf(int playerId, std::time_t now);
+    void removeSomeOldUnstarted(std::time_t now);
 
     // Whether the player has started a turn and not uploaded it.
     bool isPlaying(int playerId);
@@ -50,7 +62,7 @@ public:
     std::time_t turnStartedAt(int roomId);
 
     // Returns the new id.
-    int add(const Room& room);
+    int add(const Room& room, std::time_t now);
     void save(const Room& room);
     void remove(int roomId);
     // Uses up the player's re-challenge for a finished match of the two. False when none is left.
@@ -59,6 +71,8 @@ public:
     void merge(int fromId, int intoId);
 
 private:
+    std::vector<Room> withIds(int playerId, Rows ids);
+
     Database& database;
 };
 

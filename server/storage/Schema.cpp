@@ -228,9 +228,30 @@ ALTER TABLE players ADD COLUMN offered_house INTEGER NOT NULL DEFAULT 0;
 UPDATE players SET named_at = registered_at;
 )";
 
+// What the sixth version added. The rooms and the upload keys that were there before count from the last time
+// that the server's clock told.
+constexpr const char* addedIn6 = R"(
+-- The keys go after a while, and tell a round's from a single game's: -1 for a key kept before.
+ALTER TABLE upload_keys ADD COLUMN kept_at INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE upload_keys ADD COLUMN room_id INTEGER NOT NULL DEFAULT -1; -- 0 for a single game.
+UPDATE upload_keys SET kept_at = (SELECT seen FROM clock);
+CREATE INDEX upload_keys_by_age ON upload_keys (kept_at);
+)";
+
+// What the seventh version added. A room that nobody has started goes after a while, and the receiver's lobby
+// reads only the rooms that it shows.
+constexpr const char* addedIn7 = R"(
+ALTER TABLE rooms ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0;
+UPDATE rooms SET created_at = (SELECT seen FROM clock);
+CREATE INDEX rooms_unstarted ON rooms (sender_id, created_at) WHERE stage = 1 AND playing = 0;
+CREATE INDEX rooms_unstarted_by_age ON rooms (created_at) WHERE stage = 1 AND playing = 0;
+DROP INDEX rooms_by_receiver;
+CREATE INDEX rooms_by_receiver ON rooms (receiver_id, receiver_lists, stage);
+)";
+
 // What each version after the first added, in order. The schema above stands for the first version with the
 // columns that the second added; a database of the first version gets those from upgradeFrom1.
-constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5};
+constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5, addedIn6, addedIn7};
 constexpr int version = 1 + static_cast<int>(addedInVersions.size());
 
 } // namespace

@@ -3,19 +3,25 @@
 namespace server {
 
 std::optional<Uploads::Kept> Uploads::find(int playerId, std::string_view key) {
-    Rows row = database.query("SELECT game_id, rejected FROM upload_keys WHERE player_id = ? AND key = ?",
-                              playerId, key);
+    Rows row = database.query(
+        "SELECT game_id, rejected, room_id FROM upload_keys WHERE player_id = ? AND key = ?", playerId, key);
     if (!row.next()) {
         return std::nullopt;
     }
     Kept kept{.gameId = row.wideInteger()};
     kept.rejected = row.flag();
+    kept.roomId = row.wideInteger();
     return kept;
 }
 
-void Uploads::keep(int playerId, std::string_view key, const Kept& kept) {
-    database.run("INSERT INTO upload_keys VALUES (?, ?, ?, ?)", playerId, key, kept.gameId,
-                 std::int64_t{kept.rejected});
+void Uploads::keep(int playerId, std::string_view key, const Kept& kept, std::time_t now) {
+    constexpr std::int64_t expiredPerKept = 2;
+    database.run("DELETE FROM upload_keys WHERE (player_id, key) IN "
+                 "(SELECT player_id, key FROM upload_keys WHERE kept_at < ? ORDER BY kept_at LIMIT ?)",
+                 now - keptSeconds, expiredPerKept);
+    database.run("INSERT INTO upload_keys (player_id, key, game_id, rejected, kept_at, room_id) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 playerId, key, kept.gameId, std::int64_t{kept.rejected}, now, kept.roomId);
 }
 
 void Uploads::merge(int fromId, int intoId) {

@@ -76,11 +76,11 @@ TEST_F(SignInTest, OnlyTheFirstAnonymousNameIsStored) {
 
 TEST_F(SignInTest, ANewAccountBesideAnAnonymousOneWaitsForTheMergeOffer) {
     game.anonymousName = "Guest";
-    EXPECT_EQ(signInAsAnn(true), "playerId(8) mergeNick(Ann) offerMerge(true)");
+    EXPECT_EQ(signInAsAnn(true), "balances(9 3 2 1) playerId(8) mergeNick(Ann) offerMerge(true)");
     EXPECT_EQ(game.serviceName, "Ann");
 
     backEnd.deleteAnon("Guest");
-    EXPECT_EQ(reply("{}"), "balances(9 3 2 1) loadDictionaries");
+    EXPECT_EQ(reply("{}"), "loadDictionaries");
     EXPECT_EQ(game.anonymousName, "");
 
     game.anonymousName = "Guest";

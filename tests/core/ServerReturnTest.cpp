@@ -119,11 +119,11 @@ TEST_F(ServerReturnTest, AfterADecidedMatchTheBalancesAreFetchedOnceTheServerAns
         {}, {.bet = 100, .letters = 4, .language = "en", .rounds = {9, 8, 7}});
     game.wait(100);
     EXPECT_TRUE(game.showsServerError());
-    EXPECT_NE(game.state().balances.stones, 1300);
+    EXPECT_NE(game.state().wallet.balances().stones, 1300);
 
     game.network.cut = false;
-    EXPECT_TRUE(
-        game.waitUntil([&] { return game.state().balances.stones == 1300 && !game.showsServerError(); }, 30));
+    EXPECT_TRUE(game.waitUntil(
+        [&] { return game.state().wallet.balances().stones == 1300 && !game.showsServerError(); }, 30));
 }
 
 TEST_F(ServerReturnTest, AnOpenPanelOfAPlayersFiguresFillsInOnceTheServerAnswersAgain) {

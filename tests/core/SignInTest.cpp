@@ -46,7 +46,7 @@ TEST_F(SignInSequenceTest, TheGameServiceAccountSignsInWithThePushTokenAndNoSecr
 
     EXPECT_THAT(game.network.last("login_by_gp"), AllOf(HasSubstr("id-Alice"), HasSubstr("push-secret")));
     EXPECT_EQ(game.state().getGameCenterPlayerId(), game.playerId());
-    EXPECT_EQ(game.state().balances, game.backEnd().GetCurrentUser()->balances);
+    EXPECT_EQ(game.state().wallet.balances(), game.backEnd().GetCurrentUser()->balances);
     EXPECT_EQ(game.state().getFBToken(), "facebook-secret");
 
     std::string written = game.getLog() + testing::PrintToString(game.host.calls);
@@ -134,6 +134,19 @@ TEST_F(SignInSequenceTest, AStartWithoutTheServerSignsOutButKeepsTheLanguageThat
     game.startAtHome();
     EXPECT_EQ(stage(), 1) << "the server gives the stages back";
     EXPECT_EQ(game.state().getLanguagesPrefix(), "ru");
+}
+
+TEST_F(SignInSequenceTest, AStartWithoutTheServerCountsTheRewardsThatWaitOnTheDevice) {
+    for (const std::string player : {"Alice", ""}) {
+        SCOPED_TRACE(player);
+        playOnceAs(player);
+        game.network.cut = true;
+        game.start();
+        game.settle();
+        EXPECT_EQ(game.state().achievements.badgeAmount, 1);
+        EXPECT_TRUE(game.state().achievements.isRewardWaiting(waitingStation));
+        game.network.cut = false;
+    }
 }
 
 TEST_F(SignInSequenceTest, WithoutANetworkALanguageThatIsNotOnTheDeviceGivesWayToTheSystems) {

@@ -12,22 +12,28 @@ using testing::Pair;
 
 namespace {
 
-TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassAndItsPictures) {
+// Whatever the window's shape, the design stands upright, in a shape that its layouts were made for.
+TEST(LaunchTest, TheFramesShapeChoosesTheDeviceClassItsPicturesAndTheDesign) {
     struct Case {
         engine::Size frame;
         devices device;
-        float designWidth;
+        engine::Size design;
         const char* folder;
     };
-    for (const Case& c : {Case{{300, 500}, devices::TallPhone, 1242, "iPhone5Backs"},
-                          Case{{500, 300}, devices::TallPhone, 1242, "iPhone5Backs"},
-                          Case{{305, 500}, devices::Phone3x5, 1242, "backs3x5"},
-                          Case{{350, 500}, devices::Tablet, 1536, "iPadBacks"}}) {
-        SCOPED_TRACE(c.frame.width);
+    for (const Case& c : {Case{{300, 500}, devices::TallPhone, {1242, 2070}, "iPhone5Backs"},
+                          Case{{500, 300}, devices::TallPhone, {1242, 2070}, "iPhone5Backs"},
+                          Case{{1280, 720}, devices::TallPhone, {1242, 2208}, "iPhone5Backs"},
+                          Case{{200, 600}, devices::TallPhone, {1242, 2898}, "iPhone5Backs"},
+                          Case{{305, 500}, devices::Phone3x5, {1242, 2036}, "backs3x5"},
+                          Case{{350, 500}, devices::Tablet, {1536, 2194}, "iPadBacks"},
+                          Case{{1024, 768}, devices::Tablet, {1536, 2048}, "iPadBacks"},
+                          Case{{500, 500}, devices::Tablet, {1536, 2048}, "iPadBacks"}}) {
+        SCOPED_TRACE(testing::Message() << c.frame.width << "x" << c.frame.height);
         GameDriver game({.frame = c.frame});
         game.start();
         EXPECT_EQ(game.state().device, c.device);
-        EXPECT_EQ(engine::windowSize().width, c.designWidth);
+        EXPECT_EQ(engine::windowSize().width, c.design.width);
+        EXPECT_NEAR(engine::windowSize().height, c.design.height, 1);
         EXPECT_THAT(engine::services().files.findAsset("frame.png").value_or(""), HasSubstr(c.folder));
     }
 }
@@ -114,7 +120,7 @@ TEST_F(StartTest, AMergeOfferIsMadeAlsoAfterAPushMessageAndAFailedMergeLetsThePl
     ASSERT_TRUE(game.waitUntil([&] { return game.getAudio().music == "HOME.ogg"; }));
 
     expectAGameToOpen();
-    EXPECT_GT(game.state().balances.stones, 0);
+    EXPECT_GT(game.state().wallet.balances().stones, 0);
     EXPECT_NE(game.state().getAnonymousPlayerName(), "");
 }
 

@@ -58,6 +58,22 @@ TEST(WordTimesTest, TheWindowAtTheEndOfAGameIsKeptForALaterRun) {
     EXPECT_EQ(read.getGuessedWordsIn45Seconds(), 1);
 }
 
+TEST_F(StateTest, TheWalletCountsAGameAndAPricePaidAheadOnlyWhileTheirScreensAreThere) {
+    game.startSignedIn();
+    Wallet& wallet = game.state().wallet;
+    wallet.setServerTotals(game.playerId(), {.stones = 500, .skips = 1, .hints = 2, .solves = 3});
+    auto playScreen = std::make_unique<engine::Node>();
+    auto turnScreen = std::make_unique<engine::Node>();
+    wallet.openGame(playScreen.get());
+    wallet.changeGame({.skips = -2, .hints = 1});
+    wallet.payAhead(turnScreen.get(), 100);
+    EXPECT_EQ(wallet.balances(), (backend::Balances{400, 0, 3, 3})) << "no aid below 0";
+
+    playScreen.reset();
+    turnScreen.reset();
+    EXPECT_EQ(wallet.balances(), (backend::Balances{500, 1, 2, 3}));
+}
+
 TEST_F(StateTest, AStationFiresAtEachGoalOnceUntilItIsComplete) {
     Achievements& achievements = game.state().achievements;
     const Station station{AchievementLines::Commuter, 2};

@@ -305,7 +305,7 @@ TEST_F(SplashTest, TheMergeOfferWaitsForTheTitleAndYesBringsTheGuestsProgress) {
 
     game.tapText("gsQuitYes");
     game.waitForHome();
-    EXPECT_EQ(game.state().balances.stones % 100, 77);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 77);
     EXPECT_EQ(game.state().achievements.getAchievementStage({AchievementLines::Commuter, 1}), 2);
     EXPECT_FALSE(mergeOffered());
     EXPECT_TRUE(game.state().isMergeAccountsPopupShowed());
@@ -322,7 +322,7 @@ TEST_F(SplashTest, AMergeRequestAfterTheTitleIsOfferedAtOnceAndNoDeletesTheGuest
     game.tapText("gsQuitNo");
     game.waitForHome();
     EXPECT_THAT(game.network.last("delete_anon"), HasSubstr(guest));
-    EXPECT_EQ(game.state().balances.stones % 100, 0);
+    EXPECT_EQ(game.state().wallet.balances().stones % 100, 0);
 }
 
 TEST_F(SplashTest, AMergeThatFailsStillLeadsHomeAndKeepsTheGuest) {
@@ -351,13 +351,31 @@ TEST_F(SplashTest, RestartsWithARewardWaitingSkipNoStage) {
     }
 }
 
+TEST_F(SplashTest, TheSyncCountsTheWaitingRewardsWhateverTheBadgeSaidBefore) {
+    game.startSignedIn();
+    Achievements& achievements = game.state().achievements;
+    // As a start without the server leaves it: one reward waits on the device.
+    achievements.setAchievementAccept({AchievementLines::SchoolTrip, 2}, false);
+    achievements.countWaitingRewards();
+    ASSERT_EQ(achievements.badgeAmount, 1);
+    const std::vector<backend::Achievement> twoWaiting{
+        {.kind = achievements_enum::GuessXWordInGame, .stage = 3, .approvedCount = 2},
+        {.kind = achievements_enum::WinXMp, .stage = 1, .approvedCount = 0},
+        {.kind = achievements_enum::GameTimeX, .stage = 2, .approvedCount = 2}};
+    for (int handOver = 0; handOver < 2; ++handOver) {
+        syncAchievements(twoWaiting);
+        EXPECT_EQ(achievements.badgeAmount, 2) << handOver;
+    }
+}
+
 TEST_F(SplashTest, TheSyncRaisesAStageToTheNumberCollectedWithinItsCap) {
     struct Case {
         int kind, stored, reached, collected, expected, badge;
     };
     Achievements& achievements = game.state().achievements;
+    // The badge counts every waiting reward on the device, so the one that waits comes last.
     for (const Case& c : {Case{5, 1, 3, 3, 3, 0}, Case{5, 4, 2, 2, 4, 0}, Case{1, 0, 9, 9, 5, 0},
-                          Case{11, 0, 1, 0, 0, 1}, Case{10, 0, 3, 3, 1, 0}}) {
+                          Case{10, 0, 3, 3, 1, 0}, Case{11, 0, 1, 0, 0, 1}}) {
         const auto kind = static_cast<achievements_enum>(c.kind);
         const Station station = Station::of(kind).value();
         syncAchievements({});

@@ -10,7 +10,9 @@ import unittest
 from programs import BUILD, PATIENCE, ProgramTest, rows
 
 WIDTH, HEIGHT = 360, 640
-# Fractions of the window, from its bottom left corner.
+# Of the design that a window of the tall phones' shape shows, or a landscape one of that shape turned.
+DESIGN_SHAPE = 1242 / 2208
+# Fractions of the design, from its bottom left corner.
 PLAY_FOUR_LETTERS = (0.125, 0.38)
 GET_STARTED = (0.5, 0.12)
 QUIT = (0.9, 0.95)
@@ -65,21 +67,40 @@ class WindowTest(ProgramTest):
         self.assertRegex(log, "(?s)cppAppWillBackground.*cppAppWillForeground")
         self.assertEqual(status, 0)
 
-    def clicker(self, window):
-        """Clicks places in the window, given as fractions of it."""
+    def clicker(self, window, size=(WIDTH, HEIGHT)):
+        """Clicks places of the design, given as fractions of it, in a window of that size. The design stands in the
+        middle of the window, as large as it fits."""
+        width, height = size
+        design_width = min(width, height * DESIGN_SHAPE)
+        design_height = design_width / DESIGN_SHAPE
+        left, top = (width - design_width) / 2, (height - design_height) / 2
+
         def click(*places):
             for x, y in places:
-                self.xdotool("mousemove", "--window", window, round(x * WIDTH), round((1 - y) * HEIGHT), "click", 1)
+                self.xdotool("mousemove", "--window", window, round(left + x * design_width),
+                             round(top + (1 - y) * design_height), "click", 1)
         return click
 
-    def test_a_first_game_from_the_splash_to_its_result(self):
-        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
-        click = self.clicker(window)
+    def resizer(self, window, size):
+        """The clicker of a window of that size, which it gets at the first click."""
+        click = self.clicker(window, size)
+        resized = False
 
+        def resize_and_click(*places):
+            nonlocal resized
+            if not resized:
+                self.xdotool("windowsize", "--sync", window, *size)
+                resized = True
+            click(*places)
+        return resize_and_click
+
+    def play_a_first_game(self, game, window, home, tutorial, play):
+        """Clicks its way from the home screen through the tutorial into a game and out of it, with a clicker for
+        each screen."""
         # A button ignores clicks until its screen is ready, so each is clicked until it has had its effect.
-        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
-        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
-        self.wait_for(game, "Response message: send_game", meanwhile=lambda: click(QUIT, YES))
+        self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: home(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: tutorial(GET_STARTED))
+        self.wait_for(game, "Response message: send_game", meanwhile=lambda: play(QUIT, YES))
         self.wait_for(game, "Enter the GameOverScreen")
 
         ask_to_close(self.environment["DISPLAY"], window)
@@ -88,6 +109,22 @@ class WindowTest(ProgramTest):
         ((nickname, letters, seconds),) = rows(self.data / "server.db", played)
         self.assertEqual((nickname, letters), ("Ann", 4))
         self.assertLess(seconds, 30, "the countdown has ended the game, not the clicks")
+
+    def test_a_first_game_from_the_splash_to_its_result(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+        click = self.clicker(window)
+        self.play_a_first_game(game, window, click, click, click)
+
+    def test_a_landscape_window_larger_than_the_display_fits_it_and_shows_the_design_upright(self):
+        game, window = self.open_window("--size", "1280x720", "--player", "Ann")
+        self.assertIn("Geometry: 720x405", self.xdotool("getwindowgeometry", window))
+        click = self.clicker(window, (720, 405))
+        self.play_a_first_game(game, window, click, click, click)
+
+    def test_clicks_land_on_the_design_after_each_resize(self):
+        game, window = self.open_window("--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann")
+        self.play_a_first_game(game, window, self.resizer(window, (640, 360)), self.resizer(window, (500, 500)),
+                               self.resizer(window, (300, 700)))
 
     def test_a_game_played_while_the_server_is_stopped_reaches_it_once_it_is_back(self):
         address, database = free_address(), self.home / "server.db"

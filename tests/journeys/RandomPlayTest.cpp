@@ -125,7 +125,7 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
     for (Participant* participant : {&first, &second}) {
         participant->drainOutbox();
         keys.merge(participant->uploadKeys());
-        EXPECT_EQ(participant->game.state().balances, participant->game.serverBalances());
+        EXPECT_EQ(participant->game.state().wallet.balances(), participant->game.serverBalances());
     }
     static const std::regex refusal("refuses the upload ([^ ]+) for good");
     const std::string log = Driver::getLog();

@@ -77,6 +77,16 @@ TEST_P(MatchGallery, TheSetUp) {
     game.tapBeside();
     drawOpponent(game);
     shoot("set-up-summary");
+    // As many challenges that nobody has started as a player may have.
+    for (int room = 0; room < 5; ++room) {
+        game.server.sql(
+            fmt::format("INSERT INTO rooms (sender_id, receiver_id, language, letters, seed1, seed2, "
+                        "seed3, created_at) VALUES ({}, {}, 'en', 4, 1, 2, 3, {})",
+                        game.playerId(), bob.id, game.server.now()));
+    }
+    game.choose("mssPlayBtn");
+    shoot("set-up-too-many-challenges");
+    game.dismissError();
 
     game.state().match = {.challengeState = 7, .round = 2, .opponent = longName};
     game.scenes().replaceToMultiplayerSettings({}, {"pt", 6, {1, 0, 0}, true});

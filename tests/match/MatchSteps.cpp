@@ -42,7 +42,7 @@ void setServerStones(GameDriver& game, int stones) {
 
 testing::AssertionResult hasStones(GameDriver& game, int stones) {
     const int onServer = game.serverBalances().stones;
-    const int inGame = game.state().balances.stones;
+    const int inGame = game.state().wallet.balances().stones;
     bool barAgrees = true;
     for (const Driver::Shown& plate : game.find("yellowOval.png")) {
         barAgrees =

@@ -120,6 +120,26 @@ TEST_F(TurnTest, ARejectedStartIsExplainedAndLeavesTheServersBalance) {
     EXPECT_TRUE(hasStones(game, 40));
 }
 
+TEST_F(TurnTest, AChallengeBeyondTheFewThatNobodyHasStartedIsExplainedAndCostsNothing) {
+    // As starts that failed leave them.
+    for (int room = 0; room < 5; ++room) {
+        game.server.sql(
+            fmt::format("INSERT INTO rooms (sender_id, receiver_id, language, letters, seed1, seed2, "
+                        "seed3, created_at) VALUES ({}, {}, 'en', 4, 1, 2, 3, {})",
+                        game.playerId(), bob.id, game.server.now()));
+    }
+    challengeBob();
+    game.choose("mssPlayBtn");
+    EXPECT_TRUE(game.showsText("smTooManyChallenges"));
+    game.dismissError();
+    EXPECT_TRUE(hasStones(game, 1000));
+
+    game.server.sql("DELETE FROM rooms WHERE id = (SELECT min(id) FROM rooms)");
+    game.choose("mssPlayBtn");
+    EXPECT_TRUE(game.running<GameScreen>());
+    EXPECT_TRUE(hasStones(game, 900));
+}
+
 TEST_F(TurnTest, LeavingDuringAStartLeavesTheServersBalance) {
     challengeBob();
     game.network.holding = true;
@@ -129,6 +149,17 @@ TEST_F(TurnTest, LeavingDuringAStartLeavesTheServersBalance) {
     game.releaseReplies();
     EXPECT_TRUE(game.showsText("msPlayTurnBtn"));
     EXPECT_TRUE(hasStones(game, 1000));
+}
+
+TEST_F(TurnTest, AStakeThatTheServerTookStaysPaidOverARestartWithoutIt) {
+    challengeBob();
+    game.choose("mssPlayBtn");
+    ASSERT_TRUE(game.running<GameScreen>());
+    ASSERT_TRUE(hasStones(game, 900));
+    game.setOffline(true);
+    game.start();
+    game.settle();
+    EXPECT_EQ(game.state().wallet.balances().stones, 900);
 }
 
 TEST_F(TurnTest, DownloadsAMissingOrDamagedDictionaryBeforeAnythingIsPaid) {

@@ -61,7 +61,7 @@ TEST_F(SingleGameEndTest, AnOfflineGameIsPaidOnceTheGameIsBackOnlineAndSaysSoMea
     confirmQuitting();
     expectTheResultToStay();
     EXPECT_THAT(game.network.actions(), IsEmpty());
-    EXPECT_EQ(game.state().balances.stones, stones) << "no stones that the server has not paid";
+    EXPECT_EQ(game.state().wallet.balances().stones, stones) << "no stones that the server has not paid";
     EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
     EXPECT_EQ(game.state().achievements.badgeAmount, 0);
 
@@ -70,7 +70,7 @@ TEST_F(SingleGameEndTest, AnOfflineGameIsPaidOnceTheGameIsBackOnlineAndSaysSoMea
     game.choose("btn_find.png");
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
     EXPECT_EQ(game.serverBalances().stones, stones + 10);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
     EXPECT_THAT(game.network.last("send_achievements"), HasSubstr("guess_word_x"));
 }
@@ -141,7 +141,7 @@ TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesOnItsOwnOnceTheServerIsBack
     game.wait(60);
     game.settle();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
 
 TEST_F(SingleGameEndTest, AGameWhoseResendsRanOutGoesAtOnceWhenTheHostFindsTheServerBack) {
@@ -186,7 +186,7 @@ TEST_F(SingleGameEndTest, AGameThatEndsWhileTheOneBeforeIsStillResentIsPaidToo) 
     game.settle();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 2);
     EXPECT_EQ(game.serverBalances().stones, stones + 20);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
 }
 
@@ -259,23 +259,70 @@ TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
     game.tap("btn_find.png");
     game.settle();
     EXPECT_EQ(game.network.count("send_bonuses"), 2) << "the refused one and the question that follows it";
-    EXPECT_EQ(game.state().balances, elsewhere);
+    EXPECT_EQ(game.state().wallet.balances(), elsewhere);
 }
 
 TEST_F(SingleGameEndTest, ALateAnswerLeavesTheAidsThatTheGameUnderWayHasUsed) {
     ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
-    const int skips = game.state().balances.skips;
+    const int skips = game.state().wallet.balances().skips;
     game.use("skip");
-    ASSERT_EQ(game.state().balances.skips, skips - 1);
+    ASSERT_EQ(game.state().wallet.balances().skips, skips - 1);
 
     game.network.cut = false;
     ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }));
     EXPECT_TRUE(game.running<GameScreen>());
-    EXPECT_EQ(game.state().balances.skips, skips - 1);
+    EXPECT_EQ(game.state().wallet.balances().skips, skips - 1);
     quitGame(game);
     game.settle();
     EXPECT_EQ(game.serverBalances().skips, skips - 1);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
+}
+
+TEST_F(GameEndTest, ARestartWithoutTheServerShowsAndSpendsOnlyTheAidsThatTheWaitingGamesLeft) {
+    game.ownAids(5, 0, 0);
+    game.startGame();
+    findWords(game, 1);
+    game.setOffline(true);
+    for (int skip = 0; skip < 3; ++skip) {
+        game.use("skip");
+    }
+    quitGame(game);
+    ASSERT_EQ(game.state().wallet.balances().skips, 2);
+
+    game.start();
+    game.settle();
+    EXPECT_EQ(game.state().wallet.balances().skips, 2);
+    game.startGame();
+    waitForTurn(game);
+    EXPECT_EQ(game.aidsShown().at(0), 2);
+    for (int skip = 0; skip < 3; ++skip) {
+        game.use("skip");
+    }
+    EXPECT_EQ(game.aidsShown().at(0), 0);
+    EXPECT_EQ(game.state().wallet.balances().skips, 0);
+}
+
+TEST_F(GameEndTest, AnOpenSideMenuShowsTheStonesOfAnUploadThatLandsMeanwhile) {
+    game.startGame();
+    findWords(game, 5);
+    const int stones = game.serverBalances().stones;
+    game.network.cut = true;
+    quitGame(game);
+    if (game.showsServerError()) {
+        game.tapBeside();
+    }
+    game.tap("btn_quit.png");
+    ASSERT_TRUE(game.waitForScene<HomeScreen>());
+    game.wait(1);
+    game.toggleSideMenu();
+    ASSERT_TRUE(game.shows(std::to_string(stones)));
+
+    // A resend of the upload gets through.
+    game.network.cut = false;
+    game.settle();
+    const int paid = game.serverBalances().stones;
+    ASSERT_GT(paid, stones);
+    EXPECT_TRUE(game.shows(std::to_string(paid)));
 }
 
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
@@ -312,7 +359,7 @@ TEST_F(SingleGameEndTest, TheLostWordsDefinitionWaitsForABusyServerAndEarnsOneSt
         game.tap("btn_find.png");
     }
     EXPECT_EQ(game.serverBalances().stones, stones + 1);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
 
 TEST_F(SingleGameEndTest, TheDefinitionButtonWorksAgainAfterARefusal) {
@@ -371,7 +418,7 @@ TEST_F(OfflineGamesTest, GamesLeftInTheOutboxByAQuitArePaidOnceAtTheNextStart) {
     restartOnline();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 3);
     EXPECT_EQ(game.serverBalances().stones, stones + 30);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     restartOnline();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 3);
 }
@@ -381,7 +428,7 @@ TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     restartOnline();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 20);
     EXPECT_EQ(game.serverBalances().stones, stones + 200);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
 
 // The player has begun the first round of a match against Bob.
@@ -422,7 +469,7 @@ TEST_F(RoundEndTest, ThePlayerGoesOnOnlyOnceTheServerHasTheRound) {
     EXPECT_EQ(game.server.sql("SELECT score, is_round FROM games"), (TestServer::Table{{"80", "1"}}));
     EXPECT_EQ(game.server.number("SELECT stage FROM rooms"), 2);
     EXPECT_EQ(game.state().match.challengeState, 2);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     expectContinueToLeadTo<MatchProgressionScreen>();
 }
 
@@ -478,8 +525,8 @@ TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
     // The replay, paid for on both sides as the screen between rounds does, and then Bob's first round.
     MatchState& match = game.state().match;
     match.challengeState = self.startTurn(match.roomId, 3).number("stage");
-    game.state().balances = game.serverBalances();
-    ASSERT_LT(game.state().balances.stones, beforeReplay.stones);
+    game.state().wallet.setServerTotals(game.playerId(), game.serverBalances());
+    ASSERT_LT(game.state().wallet.balances().stones, beforeReplay.stones);
     TestPlayer::signedIn(game.server.port(), "Bob").startTurn(match.roomId, 4);
     game.startGame();
     findWords(game, 3);
@@ -490,7 +537,7 @@ TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
         << testing::PrintToString(game.texts());
     expectContinueToLeadTo<HomeScreen>();
     EXPECT_EQ(game.serverBalances(), beforeReplay);
-    EXPECT_EQ(game.state().balances, beforeReplay);
+    EXPECT_EQ(game.state().wallet.balances(), beforeReplay);
 }
 
 TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {

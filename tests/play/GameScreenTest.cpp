@@ -137,7 +137,7 @@ TEST_P(WholeGameTest, TheScreensAgreeWithTheServer) {
     EXPECT_EQ(game.server.sql("SELECT sum(guessed), sum(missed) FROM player_words"),
               (TestServer::Table{{"20", "3"}}));
     EXPECT_EQ(game.serverBalances(), (backend::Balances{stonesBefore + backend::stonesFor(score), 5, 2, 2}));
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     EXPECT_THAT(game.server.sql("SELECT name FROM achievements WHERE stage = 1"),
                 IsSupersetOf(TestServer::Table{
                     {"guess_x_in_45"}, {"guess_word_x"}, {"guess_x_word_in_game"}, {"unlock_all_lvl"}}));
@@ -175,7 +175,7 @@ TEST_P(WholeGameTest, TheFastestPossiblePlayerIsPaidInFull) {
     EXPECT_TRUE(game.shows(std::to_string(score)));
     EXPECT_EQ(game.server.number("SELECT sum(guessed) FROM player_words"), 40);
     EXPECT_EQ(game.serverBalances().stones, stonesBefore + backend::stonesFor(score));
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
     // The real time that the server took the game to need is no more than it did take, so that twice as much
     // lets two devices play at once.
     const double realSeconds =

@@ -114,7 +114,7 @@ TEST_P(RandomTapperTest, NoWordScoresTwiceNoLetterIsLostAndInputComesBack) {
     const int score = game.running<GameScreen>()->getScore();
     quitGame(game);
     EXPECT_EQ(game.server.number("SELECT score FROM games"), score);
-    EXPECT_EQ(game.state().balances, game.serverBalances());
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapperTest, testing::Range(0, 8));

@@ -41,7 +41,7 @@ protected:
         EXPECT_TRUE(achievements().isRewardWaiting(station));
         EXPECT_EQ(achievements().getAchievementStage(station), 0);
         EXPECT_EQ(achievements().badgeAmount, 1);
-        EXPECT_EQ(game.state().balances.stones, 1000);
+        EXPECT_EQ(game.state().wallet.balances().stones, 1000);
     }
 
     void expectPaidOnce(Station station) {
@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(achievements().getAchievementStage(station), 1);
         EXPECT_EQ(achievements().badgeAmount, 0);
         EXPECT_EQ(badges(), 0u);
-        EXPECT_EQ(game.state().balances.stones, 1100);
+        EXPECT_EQ(game.state().wallet.balances().stones, 1100);
         EXPECT_EQ(game.serverBalances().stones, 1100);
     }
 
@@ -73,12 +73,12 @@ TEST_F(AchievementsTest, AStationReachedInAGameIsCollectedAndKeptOverARestart) {
     collect(library);
     game.settle();
     EXPECT_EQ(game.network.last("approve_achievement"), R"({"achievement":"guess_dict","stones":"100"})");
-    EXPECT_EQ(game.state().balances.stones, 1100);
+    EXPECT_EQ(game.state().wallet.balances().stones, 1100);
 
     game.startAtHome();
     open();
     EXPECT_EQ(badges(), 1u);
-    EXPECT_EQ(game.state().balances.stones, 1100);
+    EXPECT_EQ(game.state().wallet.balances().stones, 1100);
     tapStation(game, library);
     EXPECT_THAT(game.texts(), IsSupersetOf({"Bookworm Library", "1/5", "100 x "}));
     EXPECT_TRUE(game.showsPart("20%"));
@@ -215,7 +215,7 @@ TEST(AchievementMapTest, TheLinesRunThroughTheStationsInWindowsOfEveryShape) {
         for (const AchievementLines line : allAchievementLines) {
             for (const auto& [node, box] : game.find(MetroLine::of(line).buttonPicture)) {
                 EXPECT_TRUE(box.y >= 0 && box.top() <= tabsBottom && box.right() <= windowWidth());
-                centres.push_back(box.centre() * (frame.width / windowWidth()));
+                centres.push_back(game.getEngine().getView().apply(box.centre()));
                 node->setVisible(false);
             }
         }
@@ -224,8 +224,7 @@ TEST(AchievementMapTest, TheLinesRunThroughTheStationsInWindowsOfEveryShape) {
         const engine::Image picture = game.capture();
         for (std::size_t station = 0; station < centres.size(); ++station) {
             const auto colorUnder = [&](std::size_t index) {
-                return picture.at(static_cast<int>(centres[index].x),
-                                  static_cast<int>(frame.height - centres[index].y));
+                return picture.at(static_cast<int>(centres[index].x), static_cast<int>(centres[index].y));
             };
             EXPECT_NE(colorUnder(station), palette::cream) << station;
             EXPECT_EQ(colorUnder(station), colorUnder(station - station % stationsPerLine)) << station;

@@ -19,7 +19,7 @@ protected:
     }
 
     int countAids() {
-        const Balances& owned = game.state().balances;
+        const Balances owned = game.state().wallet.balances();
         return owned.skips + owned.hints + owned.solves;
     }
 
@@ -71,7 +71,7 @@ TEST_F(BonusTest, EachPackIsSoldAtItsPriceAndNotForAStoneLess) {
         game.settle();
         EXPECT_TRUE(game.showsPart("You bought: " + title));
         EXPECT_FALSE(game.showsPart("Not enough stones."));
-        EXPECT_EQ(game.state().balances, (Balances{0, pack.skips, pack.hints, pack.solves}));
+        EXPECT_EQ(game.state().wallet.balances(), (Balances{0, pack.skips, pack.hints, pack.solves}));
     }
     EXPECT_EQ(game.network.count("send_bonuses"), 6);
     game.wait(3);
@@ -89,7 +89,7 @@ TEST_F(BonusTest, APurchaseIsAnnouncedOnlyOnceTheServerHasConfirmedIt) {
     EXPECT_FALSE(game.showsPart("You bought"));
     game.releaseReplies();
     EXPECT_TRUE(game.showsPart("You bought: 10 skips"));
-    EXPECT_EQ(game.state().balances, (Balances{.stones = 2000, .skips = 10}));
+    EXPECT_EQ(game.state().wallet.balances(), (Balances{.stones = 2000, .skips = 10}));
 }
 
 TEST_F(BonusTest, AnotherScreensReplyIsNotTakenForThePurchase) {
@@ -109,7 +109,7 @@ TEST_F(BonusTest, ThereIsOneGiftADayAndItIsTheOneAnnounced) {
     for (int day = 1; day <= 10; ++day) {
         game.own({.stones = 0});
         game.choose("bsSpecialBonus");
-        const Balances owned = game.state().balances;
+        const Balances owned = game.state().wallet.balances();
         const std::string kind = owned.skips > 0 ? "skip" : owned.hints > 0 ? "hint" : "solve";
         EXPECT_EQ(countAids(), 1);
         EXPECT_TRUE(game.showsPart("You got a free " + kind) && game.shows("btn_" + kind + ".png"));

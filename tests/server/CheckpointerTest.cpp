@@ -42,11 +42,21 @@ TEST(ServerCheckpointerTest, OneThreadCopiesALargeLogWhileCommitsGoOn) {
     }
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(database.integer("SELECT number FROM small"), commits);
-    // The passes caught up with the commits at last, and the log started afresh.
-    server::Rows checkpoint = database.query("PRAGMA wal_checkpoint(PASSIVE)");
-    ASSERT_TRUE(checkpoint.next());
-    EXPECT_EQ(checkpoint.integer(), 0) << "busy";
-    EXPECT_LT(checkpoint.integer(), largeRows * 1'000'000 / 4096 / 4) << "pages in the log";
+    // The passes caught up with the commits at last, and the log started afresh. The last pass may still be
+    // under way, and a pass of the test's own is then refused as busy until it ends.
+    int busy = 1;
+    int loggedPages = 0;
+    for (int attempt = 0; busy && attempt < 200; ++attempt) {
+        server::Rows checkpoint = database.query("PRAGMA wal_checkpoint(PASSIVE)");
+        ASSERT_TRUE(checkpoint.next());
+        busy = checkpoint.integer();
+        loggedPages = checkpoint.integer();
+        if (busy) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_EQ(busy, 0);
+    EXPECT_LT(loggedPages, largeRows * 1'000'000 / 4096 / 4) << "pages in the log";
 }
 
 // Each pass ends with a sync of all that it copied, which the commits wait for: small passes keep it short.

@@ -167,7 +167,8 @@ TEST_F(ServerClaimsTest, ADatabaseOfTheFirstVersionLearnsWhatItsGamesFound) {
     ann.sendGame({.words = {{stop, 7}, {pots, 5}}});
     server.stop();
     // As the first version made them.
-    server.sql("DROP TABLE held_achievements; DROP TABLE upload_keys; DROP TABLE owed_replays;"
+    server.sql(withoutSeventhVersion +
+               "DROP TABLE held_achievements; DROP TABLE upload_keys; DROP TABLE owed_replays;"
                "ALTER TABLE players DROP COLUMN definition_stones;"
                "ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
                "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"

@@ -1,5 +1,9 @@
 #include "ServerTest.h"
 #include "storage/Players.h"
+#include "storage/Rooms.h"
+
+#include <algorithm>
+#include <chrono>
 
 using testing::ElementsAre;
 
@@ -175,6 +179,110 @@ TEST_F(ServerMatchTest, ARoundSentAgainUnderAnotherTokenGetsItsAnswerAndChangesN
     EXPECT_EQ(paid(), before);
 }
 
+TEST_F(ServerMatchTest, TheKeyOfAnotherUploadIsNoRoundOfATurnNeverStarted) {
+    PlayedGame single = scoring(50);
+    single.uploadKey = "single";
+    ann.sendGame(single);
+    ann.startTurn(room, 1);
+    PlayedGame round = scoring(50);
+    round.uploadKey = "round";
+    ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
+    const int other = ann.createRoom(bob.id);
+    // Even the time that a game takes would change when Ann was last seen.
+    ann.letTimePass = {};
+    const TestServer::Table before = gameState();
+    for (const auto& [key, inRoom, stage] : {std::tuple{"single", room, 3}, {"round", other, 2}}) {
+        PlayedGame again = scoring(50);
+        again.uploadKey = key;
+        EXPECT_TRUE(holds(ann.sendRound(inRoom, stage, again), {{"rejected", 1}, {"game_id", 0}})) << key;
+    }
+    EXPECT_EQ(gameState(), before);
+}
+
+TEST_F(ServerMatchTest, ADatabaseOfTheFifthVersionAnswersItsKeysAsBeforeAndLetsItsRoomsGoInTime) {
+    ann.startTurn(room, 1);
+    PlayedGame round = scoring(50);
+    round.uploadKey = "round";
+    ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
+    const int unstarted = ann.createRoom(bob.id);
+    server.stop();
+    server.sql(withoutSeventhVersion +
+               "DROP INDEX upload_keys_by_age; ALTER TABLE upload_keys DROP COLUMN kept_at;"
+               "ALTER TABLE upload_keys DROP COLUMN room_id; PRAGMA user_version = 5");
+    server.start();
+    ann.letTimePass = {};
+    const TestServer::Table before = gameState();
+    EXPECT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}, {"stage", 2}}));
+    EXPECT_EQ(gameState(), before);
+    const long long seen = server.number("SELECT seen FROM clock");
+    EXPECT_EQ(server.number("SELECT kept_at FROM upload_keys"), seen);
+    EXPECT_EQ(bob.lobby().size("invites"), 1);
+    server.setTime(seen + server::Rooms::unstartedSeconds + 60);
+    EXPECT_EQ(ann.lobby().size("games"), 1);
+    EXPECT_THAT(ann.roomInfo(unstarted), IsRefused(ErrorCode::WrongParams));
+}
+
+TEST_F(ServerMatchTest, APlayerHasAFewChallengesThatNobodyHasStartedAndEachGoesAfterADay) {
+    const auto challenge = [&](TestPlayer& player) {
+        return player.send("create_multiplayer_game",
+                           R"("rival_id":{},"language":"en","letters":4,"rechallenge":0,"friend":0)",
+                           player.id == bob.id ? ann.id : bob.id);
+    };
+    std::vector<int> rooms{room};
+    for (int more = 1; more < 5; ++more) {
+        rooms.push_back(challenge(ann).number("room_id"));
+    }
+    const TestServer::Table before = gameState();
+    EXPECT_THAT(challenge(ann), IsRefused(ErrorCode::TooManyChallenges));
+    EXPECT_EQ(gameState(), before);
+    EXPECT_EQ(challenge(bob).error(), 0) << "each player has their own";
+    play(ann, 1, 2, 10);
+    rooms.push_back(challenge(ann).number("room_id"));
+    EXPECT_EQ(ann.lobby().size("games"), 6);
+
+    TestPlayer cat = newPlayer("Cat");
+    for (int each = 0; each < 5; ++each) {
+        challenge(cat);
+    }
+    const std::time_t made = server.now();
+    server.setTime(made + server::Rooms::unstartedSeconds - 60);
+    EXPECT_EQ(ann.lobby().size("games"), 6);
+    server.setTime(made + server::Rooms::unstartedSeconds + 60);
+    EXPECT_TRUE(holds(ann.lobby(), {{"games/0/room_id", room}})) << "the one that was started stays";
+    EXPECT_EQ(ann.lobby().size("games"), 1);
+    EXPECT_THAT(ann.startTurn(rooms[1], 1), IsRefused(ErrorCode::WrongParams));
+    const std::string others = "SELECT count(*) FROM rooms WHERE sender_id <> " + std::to_string(ann.id);
+    EXPECT_EQ(server.number(others), 6);
+    challenge(ann);
+    EXPECT_EQ(server.number(others), 4) << "a few of those who do not come back go with each new room";
+    EXPECT_EQ(ann.stones(), 900);
+}
+
+TEST_F(ServerMatchTest, TheLobbyTakesNoLongerForRoomsThatItDoesNotShow) {
+    const auto lobbyMilliseconds = [&] {
+        std::vector<double> times;
+        for (int count = 0; count < 9; ++count) {
+            const auto start = std::chrono::steady_clock::now();
+            bob.lobby();
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::ranges::sort(times);
+        return times[times.size() / 2];
+    };
+    play(ann, 1, 2, 10);
+    const double shown = lobbyMilliseconds();
+    // Twenty thousand unstarted rooms against Bob, of many senders.
+    server.sql(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO rooms (sender_id, receiver_id, language, letters, seed1, seed2, seed3, created_at) "
+        "SELECT " +
+        std::to_string(ann.id) + ", " + std::to_string(bob.id) + ", 'en', 4, i, i, i, " +
+        std::to_string(server.now()) + " FROM n");
+    EXPECT_EQ(bob.lobby().size("invites"), 1);
+    EXPECT_LT(lobbyMilliseconds(), 4 * shown + 2);
+}
+
 TEST_F(ServerMatchTest, EachWordLengthHasItsStakeAndReplayCost) {
     for (const auto& [letters, cost] : {std::pair{5, 230}, {6, 450}, {7, 880}}) {
         TestPlayer player = newPlayer("Player" + std::to_string(letters));
@@ -201,6 +309,63 @@ TEST_F(ServerMatchTest, AnEarlyCancelReturnsTheStakeAndALateOneForfeits) {
     EXPECT_TRUE(holds(bob.sendRound(room, 5, scoring(10)), {{"rejected", 1}, {"stage", 16}, {"mp_wins", 1}}));
     ann.closeRoom(room, false);
     EXPECT_TRUE(holds(bob.closeRoom(room, false), {{"stones", 1100}})) << "paid once, and kept";
+}
+
+TEST_F(ServerMatchTest, AMatchWithAFriendCountsForBothOnceEachHasPlayedOrItIsDecided) {
+    const auto friendMatches = [&] {
+        return server.sql("SELECT friend_matches FROM players WHERE nickname IN ('Ann', 'Bob') ORDER BY id");
+    };
+    const TestServer::Table none{{"0"}, {"0"}};
+    struct Course {
+        std::string name;
+        std::function<void()> play;
+        TestServer::Table counted;
+    };
+    const std::vector<Course> courses{
+        {"called off before Bob started",
+         [&] {
+             ann.startTurn(room, 1);
+             ann.closeRoom(room, false);
+         },
+         none},
+        {"called off after Ann's round",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.closeRoom(room, false);
+         },
+         none},
+        {"Bob started and has not played",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.startTurn(room, 4);
+         },
+         none},
+        {"both played",
+         [&] {
+             play(ann, 1, 2, 10);
+             play(bob, 4, 5, 20);
+         },
+         {{"1"}, {"1"}}},
+        {"forfeited once Bob had started",
+         [&] {
+             play(ann, 1, 2, 10);
+             bob.startTurn(room, 4);
+             ann.closeRoom(room, false);
+         },
+         {{"1"}, {"1"}}},
+        {"played to the end",
+         [&] {
+             playMatch({10, 20, 20, 10, 10, 20});
+         },
+         {{"1"}, {"1"}}},
+    };
+    for (const Course& course : courses) {
+        SCOPED_TRACE(course.name);
+        server.sql("UPDATE players SET friend_matches = 0");
+        room = ann.createRoom(bob.id, 4, false, true);
+        course.play();
+        EXPECT_EQ(friendMatches(), course.counted);
+    }
 }
 
 TEST_F(ServerMatchTest, EachOfTheTwoMayRechallengeOnceForFreeAfterAFinishedMatch) {

@@ -1,4 +1,5 @@
 #include "ServerTest.h"
+#include "storage/Uploads.h"
 
 using testing::StartsWith;
 
@@ -43,6 +44,24 @@ TEST_F(ServerProgressTest, AGameSentAgainUnderAnotherTokenIsAcceptedAndPaidOnce)
         EXPECT_THAT(restarted.send("send_game", R"("user_id":{},"score":0,"upload_key":"{}")", ann.id, key),
                     IsRefused(ErrorCode::WrongParams));
     }
+}
+
+TEST_F(ServerProgressTest, AnUploadKeyIsKeptForThirtyDaysAndThenLetGo) {
+    const std::time_t sent = server.now();
+    const auto send = [&](const std::string& key) {
+        PlayedGame game = scoring(100);
+        game.uploadKey = key;
+        return ann.sendGame(game);
+    };
+    const int stones = send("first").number("stones");
+    server.setTime(sent + server::Uploads::keptSeconds - 60);
+    EXPECT_TRUE(holds(send("first"), {{"stones", stones}})) << "paid once";
+    send("second");
+    server.setTime(sent + server::Uploads::keptSeconds + 60);
+    const int later = send("third").number("stones");
+    EXPECT_EQ(server.sql("SELECT key FROM upload_keys ORDER BY kept_at"),
+              (TestServer::Table{{"second"}, {"third"}}));
+    EXPECT_TRUE(holds(send("first"), {{"stones", later + 10}})) << "a game so late is a new one";
 }
 
 TEST_F(ServerProgressTest, TheBestHonestGameIsAcceptedAndAnythingBetterIsNot) {

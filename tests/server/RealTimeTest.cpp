@@ -1,6 +1,8 @@
 #include "ServerTest.h"
+#include "Wire/PlayTimes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace support {
 namespace {
@@ -99,6 +101,17 @@ TEST_F(ServerRealTimeTest, ANewAccountCannotClaimGamesThatTakeLongerThanItHasExi
     EXPECT_TRUE(holds(cheat.sendGame(modestGame), {{"stones", 1480}})) << "once the time has passed";
     server.setTime(server.now() + 7 * secondsPerDay);
     EXPECT_THAT(cheat.sendGame(hugeGame), IsRefused(ErrorCode::WrongParams)) << "not even after a week";
+}
+
+TEST_F(ServerRealTimeTest, EveryGameSpendsAtLeastItsCountInAndCurtainHoweverFewWordsItLists) {
+    ann.letTimePass = {};
+    // Enough of the allowance for one game's count-in and curtain, and not for two.
+    server.setTime(server.now() +
+                   static_cast<std::time_t>(std::ceil(backend::playTimes::startAndEnd(4) / 2)));
+    PlayedGame empty{.seconds = 0, .uploadKey = "first"};
+    EXPECT_EQ(ann.sendGame(empty).error(), 0);
+    empty.uploadKey = "second";
+    EXPECT_THAT(ann.sendGame(empty), IsRefused(ErrorCode::WrongParams));
 }
 
 TEST_F(ServerRealTimeTest, ARoundClaimsNoMoreTimeThanItsTurnHasHad) {
@@ -259,7 +272,8 @@ TEST_F(ServerRealTimeTest, AStationThatTheRecordsDoNotShowRisesOnceTheyDo) {
 TEST_F(ServerRealTimeTest, ADatabaseOfTheSecondVersionGivesItsPlayersAFullAllowance) {
     ann.sendGame(perfectGame());
     server.stop();
-    server.sql("ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
+    server.sql(withoutSeventhVersion +
+               "ALTER TABLE players DROP COLUMN real_time_left; ALTER TABLE players DROP COLUMN real_time_at;"
                "ALTER TABLE rooms DROP COLUMN turn_started_at; DROP TABLE clock;"
                "DROP TABLE upload_keys; DROP TABLE owed_replays;"
                "ALTER TABLE players DROP COLUMN named_at; ALTER TABLE players DROP COLUMN offered_house;"

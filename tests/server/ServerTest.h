@@ -37,6 +37,12 @@ inline Numbers balances(int stones, int skips, int hints, int solves) {
             {"bonus_solve_count", solves}};
 }
 
+// Takes away what the seventh version of the database added, as a step towards an older one.
+inline const std::string withoutSeventhVersion =
+    "DROP INDEX rooms_unstarted; DROP INDEX rooms_unstarted_by_age; DROP INDEX rooms_by_receiver;"
+    "ALTER TABLE rooms DROP COLUMN created_at;"
+    "CREATE INDEX rooms_by_receiver ON rooms (receiver_id, receiver_lists);";
+
 // A server with a few words and two players who have just registered.
 class ServerTest : public testing::Test {
 protected:

@@ -229,7 +229,7 @@ void GameDriver::setServerBalances(const backend::Balances& balances) {
 
 void GameDriver::own(const backend::Balances& balances) {
     setServerBalances(balances);
-    state().balances = balances;
+    state().wallet.setServerTotals(playerId(), balances);
 }
 
 std::filesystem::path GameDriver::dictionaryFile(int letters) {

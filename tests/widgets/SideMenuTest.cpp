@@ -222,7 +222,7 @@ TEST_F(SideMenuTest, TheOwnEntryClosesItAndAnotherLeavesTheScreen) {
 
 TEST_F(SideMenuTest, OpeningShowsTheLatestBalanceAndOnlyBadgesWithACount) {
     open();
-    game.state().balances.stones = 12500;
+    game.own({.stones = 12500});
     game.state().achievements.badgeAmount = 3;
     game.toggleSideMenu();
     EXPECT_THAT(game.texts(), UnorderedElementsAre("12500", "3"));

@@ -54,7 +54,7 @@ protected:
 
 TEST_P(WidgetsGallery, EveryWidgetFits) {
     game.startSignedIn();
-    game.state().balances = {.stones = 1234567, .skips = 1200, .hints = 15, .solves = 0};
+    game.own({.stones = 1234567, .skips = 1200, .hints = 15, .solves = 0});
     game.state().achievements.badgeAmount = 12;
     game.state().multiplayerBadgeAmount = 3;
     showSideMenu();

@@ -218,7 +218,7 @@ void BackEnd::resend() {
     // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
     // every few seconds. The screen that waits for the request stays, since the reply may yet come.
     if (waits && failures == silentFailures + 1) {
-        listener->showAWSError();
+        listener->showAWSError(reconnecting.code);
     }
 }
 
@@ -271,10 +271,22 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
         return false;
     }
     if (carriesBalances(reply)) {
-        state->keepBalances(reply.getBalances());
+        takeTotals(reply);
     }
     request.onReply(reply);
     return true;
+}
+
+void BackEnd::takeTotals(const Reply& reply) {
+    const Balances totals = reply.getBalances();
+    // A sign-in names its player, who becomes the current user only in its handler. The other replies are the
+    // current user's.
+    const int named = reply.getPlayerId();
+    const int playerId = named != 0 || !currentUser ? named : currentUser->userId;
+    if (currentUser && currentUser->userId == playerId) {
+        currentUser->balances = totals;
+    }
+    state->setServerTotals(playerId, totals);
 }
 
 std::string BackEnd::decrypt(std::string_view text) const {
@@ -304,7 +316,7 @@ void BackEnd::guiError(const Error& error) {
         return;
     }
     logError(error);
-    listener->showAWSError();
+    listener->showAWSError(error.code);
     listener->alertHandlerInGameOver(error.code);
 }
 

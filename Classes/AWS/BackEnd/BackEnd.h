@@ -138,6 +138,9 @@ public:
     // The key of the last one handed over in this run, or the empty text.
     const std::string& getNewestUpload() const { return newestUpload; }
     std::size_t countWaitingUploads();
+    // Of all the uploads that wait for this player: what the device shows already and the server does not yet
+    // have.
+    Balances waitingAidChange(int playerId);
     // Sends what waits: the oldest upload of the player, or else the query of the server's totals that a
     // refusal has called for. Nothing while busy or signed out.
     void sendOutbox();
@@ -185,6 +188,8 @@ private:
     void reportFailure(const Error& error, bool toScreens);
     // Returns false when nothing has followed from the reply but its errors.
     bool handleReply(const Request& request, const std::string& body);
+    // Of the player who signs in with the reply, or else of the one signed in.
+    void takeTotals(const Reply& reply);
     std::string decrypt(std::string_view text) const;
     void pickUpToken(const Reply& reply);
     void logError(const Error& error);
@@ -221,8 +226,6 @@ private:
     bool handOver(Upload upload);
     void sendUpload(Upload upload);
     void onUploadAnswered(const Upload& upload, const Reply& reply);
-    // The server's totals, as the device is to show them.
-    void showTotals(const Balances& totals);
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void probeOutboxLater();

@@ -154,7 +154,6 @@ void BackEnd::onSendMultiplayerGame(const Reply& reply) {
                      balances.skips, balances.hints, balances.solves, fmt::join(result.rounds, " "),
                      reply.data.getStr("language"), reply.data.getInt("letters"),
                      reply.data.getInt("game_id"));
-    currentUser->balances = balances;
     engine::logDebug("drubo7::backend guiSendMultiplayerGame");
     listener->onSendMultiplayerGame(result);
 }
@@ -167,7 +166,7 @@ bool BackEnd::closeRoom(int roomId, bool isFinish) {
     sendRequest(requests_enum::CloseMultiplayerGame, body, [this](const Reply& reply) {
         const bool finished = reply.data.getInt("is_finish") != 0;
         engine::logDebug("drubo7::backend closeRoom, isFinish: {:d}", finished);
-        listener->onCloseRoom(finished, reply.getBalances());
+        listener->onCloseRoom(finished);
     });
     return true;
 }

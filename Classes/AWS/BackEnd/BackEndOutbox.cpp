@@ -55,6 +55,10 @@ std::size_t BackEnd::countWaitingUploads() {
     return outbox().size();
 }
 
+Balances BackEnd::waitingAidChange(int playerId) {
+    return outbox().waitingAidChange(playerId);
+}
+
 std::string BackEnd::getUploadInFlight() const {
     return inFlight && inFlight->upload ? inFlight->upload->key : "";
 }
@@ -138,14 +142,11 @@ void BackEnd::sendOutbox() {
     if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
         sendUpload(*next);
     } else if (std::exchange(balancesStale, false)) {
-        // The totals that the device shows become the server's again, and no screen waits for them.
+        // The totals of its reply become what the device shows, and no screen waits for them.
         sendRequest(requests_enum::SendBonuses,
                     R"({ "stones":0, "bonus_skip_count":0, )"
                     R"("bonus_hint_count":0, "bonus_solve_count":0 })",
-                    [this](const Reply& reply) {
-                        currentUser->balances = reply.getBalances();
-                        showTotals(currentUser->balances);
-                    });
+                    [](const Reply&) {});
         inFlight->asksTotals = true;
     }
 }
@@ -163,8 +164,6 @@ void BackEnd::sendUpload(Upload upload) {
 
 void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
     outbox().remove(upload.key);
-    currentUser->balances = reply.getBalances();
-    showTotals(currentUser->balances);
     engine::logDebug("drubo7::backend the upload {} is acknowledged, game_id: {}", upload.key,
                      reply.data.getInt("game_id"));
     if (upload.kind == requests_enum::SendGame) {
@@ -172,12 +171,6 @@ void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {
     } else {
         listener->onSendRound(upload, readRound(reply));
     }
-}
-
-void BackEnd::showTotals(const Balances& totals) {
-    // The aids that waiting uploads have used or won are the device's already, and the server's only later.
-    state->setBalances(
-        withAidChange(totals, outbox().waitingAidChange(currentUser ? currentUser->userId : 0)));
 }
 
 void BackEnd::probeOutboxLater() {

@@ -121,7 +121,6 @@ bool BackEnd::sendBonuses(const Balances& change) {
 
 void BackEnd::onSendBonuses(const Reply& reply, const Balances& change) {
     const Balances totals = reply.getBalances();
-    showTotals(totals);
     // Noted here because the player may have left the screen that asked, and the server grants one a day.
     if (isDailyAid(change)) {
         state->setDaylyBonus();
@@ -157,7 +156,7 @@ bool BackEnd::approveAchievement(achievements_enum kind, int stones) {
     sendRequest(requests_enum::ApproveAchievement, body, [this](const Reply& reply) {
         currentUser->achievements = reply.getAchievementsFromDataJSON();
         engine::logDebug("drubo7::backend guiApproveAchievements");
-        listener->onApproveAchievement(reply.getAmount("stones"));
+        listener->onApproveAchievement();
     });
     return true;
 }

@@ -162,7 +162,6 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
 }
 
 void BackEnd::finishLogin() {
-    showTotals(currentUser->balances);
     listener->loadDictionaries();
 }
 
@@ -186,7 +185,6 @@ void BackEnd::onLoginGP(const Reply& reply) {
         return;
     }
 
-    showTotals(user.balances);
     const std::string oldNick = state->getGameCenterPlayerName();
     engine::logDebug("drubo7::old GameCenter name = {}", oldNick);
     engine::logDebug("drubo7::new GameCenter name = {}", user.nick);

@@ -20,9 +20,9 @@ public:
     // The remote diagnostic log.
     virtual void sendLog(const std::string& line) = 0;
 
-    virtual void setBalances(const Balances& balances) = 0;
-    // The totals that a reply of the server has just given, which stand for them while it cannot be reached.
-    virtual void keepBalances(const Balances&) {}
+    // The player's totals, as a reply of the server has just given them. What the device shows stands on
+    // them, also in a later run while the server cannot be reached.
+    virtual void setServerTotals(int playerId, const Balances& totals) = 0;
 
     virtual std::string getAnonymousPlayerName() const = 0;
     virtual void setAnonymousPlayerName(const std::string& name) = 0;

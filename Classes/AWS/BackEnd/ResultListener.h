@@ -25,7 +25,8 @@ public:
     // An error is either the ban, or the popup followed by the alert handler. It need not end a request: it
     // is also reported while resending, and for a dictionary that does not load.
     virtual void showBan() = 0;
-    virtual void showAWSError() = 0;
+    // The code tells the popup what to say, where the game has words of its own for it.
+    virtual void showAWSError(ErrorCode code) = 0;
     virtual void alertHandlerInGameOver(ErrorCode code) = 0;
     // The server answers a signed-in player again after it could not be reached (BackEnd::hasLostServer()).
     virtual void onServerAnswersAgain() = 0;
@@ -45,8 +46,8 @@ public:
     virtual void onSendGame(const Upload& upload, const GameCounters& counters) = 0;
     virtual void onSendRound(const Upload& upload, const RoundResult& result) = 0;
     virtual void onSendAchievements() = 0;
-    virtual void onApproveAchievement(int stones) = 0;
     // The server has confirmed the change, and the game state holds the new totals.
+    virtual void onApproveAchievement() = 0;
     virtual void onSendBonuses() = 0;
     virtual void updateWordDefinition(const std::string& definition) = 0;
     virtual void updateLeaderboard(const LeaderboardPage& page) = 0;
@@ -62,7 +63,8 @@ public:
     virtual void onStartMultiplayerGame(const TurnResult& turn) = 0;
     // The answer to a skipped turn.
     virtual void onSendMultiplayerGame(const RoundResult& result) = 0;
-    virtual void onCloseRoom(bool finished, const Balances& balances) = 0;
+    // The game state holds the totals, with the stake that came back.
+    virtual void onCloseRoom(bool finished) = 0;
     virtual void updateMultiplayerStones(const std::vector<User>& users) = 0;
 };
 

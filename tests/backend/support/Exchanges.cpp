@@ -27,7 +27,7 @@ const std::vector<Exchange> exchanges{
     {"create_anon", Needs::Connection, [](BackEnd& b) { return b.createAnon("push", "Android"); },
      R"({"apns_token":"push","platform":"Android"})", account, signedIn},
     {"delete_anon", Needs::Login, [](BackEnd& b) { return b.deleteAnon("Guest"); },
-     R"({"nickname":"Guest"})", "{}", "balances(1000 5 4 2) loadDictionaries"},
+     R"({"nickname":"Guest"})", "{}", "loadDictionaries"},
     {"migrate_user", Needs::Connection, [](BackEnd& b) { return b.migrateUser("Guest", 7, "push"); },
      R"({"nickname":"Guest","user_id":7,"apns_token":"push"})", account, signedIn},
     {"link_by_fb", Needs::Login, [](BackEnd& b) { return b.linkByFb({"11", "Ann", "a@b.c", "pic"}); },
@@ -77,7 +77,7 @@ const std::vector<Exchange> exchanges{
      R"({"achievement":"win_x_mp","stones":"15"})",
      "{" + totals + R"(, "achievements":[
          {"name":"rate", "stage":1, "stage_count":1, "x_per_stage":[1], "stones_per_stage":[100]}]})",
-     "approved(900)"},
+     "balances(900 3 2 1) approved"},
     {"send_game", Needs::PlayedWord, [](BackEnd& b) { return b.sendGame(playedGame); },
      R"({ "user_id":7, "mp_flag":0, "language":"en", "letters":4, "score":120, "time":30, "stones":6, )"
      R"("bonus_hint_count":-2, "bonus_solve_count":3, "bonus_skip_count":-1, )" + playedWords,
@@ -119,9 +119,9 @@ const std::vector<Exchange> exchanges{
     {"send_multiplayer_game", Needs::Login, [](BackEnd& b) { return b.skipMultiplayerGame(2, 5, "de", 6); },
      R"({"room_id":2, "go_to_stage":5, "language":"de", "letters":6, "score":0, "time":0, "bonus_hint_count":0, )"
      R"("bonus_solve_count":0, "bonus_skip_count":0, "words_json":[] })",
-     "{" + totals + "}", "round((true -1 4294967295) -1 -1,-1,-1 (-1 -1 -1) -1 -1 -1)"},
+     "{" + totals + "}", "balances(900 3 2 1) round((true -1 4294967295) -1 -1,-1,-1 (-1 -1 -1) -1 -1 -1)"},
     {"close_multiplayer_game", Needs::Login, [](BackEnd& b) { return b.closeRoom(2, true); },
-     R"({"room_id":2, "is_finish":1})", R"({"is_finish":1, )" + totals + "}", "closed(true (900 3 2 1))"},
+     R"({"room_id":2, "is_finish":1})", R"({"is_finish":1, )" + totals + "}", "balances(900 3 2 1) closed(true)"},
 };
 // clang-format on
 

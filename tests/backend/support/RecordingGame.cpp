@@ -68,8 +68,8 @@ void RecordingGame::record(const std::string& call) {
     }
 }
 
-void RecordingGame::setBalances(const Balances& balances) {
-    record("balances" + describe(balances));
+void RecordingGame::setServerTotals(int, const Balances& totals) {
+    record("balances" + describe(totals));
 }
 
 void RecordingGame::onSendGame(const Upload&, const GameCounters& counters) {
@@ -121,10 +121,6 @@ void RecordingGame::onSendMultiplayerGame(const RoundResult& result) {
     record("round" + list(describe(result.turn), result.bet, fmt::join(result.rounds, ","),
                           describe(result.counters), result.multiplayerWins, result.rechallengeCount,
                           result.friendGamesCount));
-}
-
-void RecordingGame::onCloseRoom(bool finished, const Balances& balances) {
-    record("closed" + list(finished, describe(balances)));
 }
 
 void RecordingGame::updateMultiplayerStones(const std::vector<User>& users) {

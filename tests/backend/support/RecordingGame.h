@@ -31,7 +31,7 @@ private:
     void replaceAnonymousAccount() override { record("replaceGuest"); }
     bool hasNetwork() const override { return true; }
     void sendLog(Text line) override { remoteLog += line + '\n'; }
-    void setBalances(const Balances& balances) override;
+    void setServerTotals(int playerId, const Balances& totals) override;
     std::string getAnonymousPlayerName() const override { return anonymousName; }
     void setAnonymousPlayerName(Text name) override { anonymousName = name; }
     std::string getGameCenterPlayerName() const override { return serviceName; }
@@ -52,7 +52,7 @@ private:
         record(fmt::format("failed({})", requestToString(request)));
     }
     void showBan() override { record("ban"); }
-    void showAWSError() override { record("popup"); }
+    void showAWSError(backend::ErrorCode) override { record("popup"); }
     void onServerAnswersAgain() override { record("back"); }
     void alertHandlerInGameOver(ErrorCode code) override {
         record(fmt::format("alert({})", static_cast<int>(code)));
@@ -70,7 +70,7 @@ private:
     void onSendGame(const Upload& upload, const GameCounters& counters) override;
     void onSendRound(const Upload& upload, const RoundResult& result) override;
     void onSendAchievements() override { record("achievements"); }
-    void onApproveAchievement(int stones) override { record(fmt::format("approved({})", stones)); }
+    void onApproveAchievement() override { record("approved"); }
     void onSendBonuses() override { record("bonuses"); }
     void updateWordDefinition(Text definition) override { record("definition(" + definition + ")"); }
     void updateLeaderboard(const LeaderboardPage& page) override;
@@ -84,7 +84,7 @@ private:
     void onCreateRoom(int roomId) override { record(fmt::format("created({})", roomId)); }
     void onStartMultiplayerGame(const TurnResult& turn) override;
     void onSendMultiplayerGame(const RoundResult& result) override;
-    void onCloseRoom(bool finished, const Balances& balances) override;
+    void onCloseRoom(bool finished) override { record(fmt::format("closed({})", finished)); }
     void updateMultiplayerStones(const std::vector<User>& users) override;
 
     void record(const std::string& call);

@@ -41,6 +41,7 @@ std::string_view errorText(ErrorCode code) {
     case 80510: return " twitter id is empty";
     case 80511: return " wrong device token";
     case 80512: return " YOU ARE BANNED IN THIS APP";
+    case 80514: return " too many open challenges";
     case 80600: return " internal server error/bd connection fail";
     case 80601: return " internal server error/bd execute fail";
     case 80700: return " wrong game token/ can not load words from server";

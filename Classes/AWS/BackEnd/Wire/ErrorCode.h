@@ -28,6 +28,7 @@ enum class ErrorCode {
     WrongDevice = 80511,
     Banned = 80512,
     TooManyFromAddress = 80513, // Of the sign-ins or the new accounts of one address, for a while.
+    TooManyChallenges = 80514,  // Open ones that nobody has started.
     DatabaseFailed = 80601,
     NoWords = 80700,
 };
