@@ -1,5 +1,6 @@
 #include "Home/HomeScreen.h"
 #include "Match/MatchProgressionScreen.h"
+#include "Wire/Stakes.h"
 #include "play/Player.h"
 #include "support/TestPlayer.h"
 
@@ -227,6 +228,25 @@ TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingR
     game.settle();
     EXPECT_EQ(game.server.number("SELECT stage FROM achievements WHERE name = 'guess_word_x'"), 1);
     EXPECT_TRUE(game.state().achievements.isRewardWaiting(station));
+}
+
+TEST_F(SingleGameEndTest, TheFortyFiveSecondRunGoesOnAcrossARestart) {
+    const auto inRun = [&] {
+        return game.server.number(
+            "SELECT coalesce(max(stage), 0) FROM achievements WHERE name = 'guess_x_in_45'");
+    };
+    findWords(game, 7);
+    quitGame(game);
+    game.settle();
+    ASSERT_EQ(inRun(), 0);
+
+    game.startSignedIn();
+    game.startGame();
+    findWords(game, 5);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(inRun(), 1) << "twelve finds within 45 seconds of play";
+    EXPECT_TRUE(game.state().achievements.isRewardWaiting({AchievementLines::Commuter, 2}));
 }
 
 TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
@@ -525,6 +545,10 @@ TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
     game.startGame();
     findWords(game, 3);
     quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_TRUE(game.showsWrapped(textAround("gosOvertakenReplay", backend::replayCostFor(4))))
+        << testing::PrintToString(game.texts());
     expectContinueToLeadTo<HomeScreen>();
     EXPECT_EQ(game.serverBalances(), beforeReplay);
     EXPECT_EQ(game.state().wallet.balances(), beforeReplay);
@@ -534,6 +558,9 @@ TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {
     game.network.answerNext("send_multiplayer_game", R"({"rejected":true, "stage":2, "stones":1000,
         "bonus_skip_count":5, "bonus_hint_count":5, "bonus_solve_count":2})");
     confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_FALSE(game.showsPart(text("gosOvertakenReplay_1"))) << "no replay was paid for";
     expectContinueToLeadTo<HomeScreen>();
 }
 
