@@ -51,7 +51,7 @@ void spendRealTime(const Call& call, const Game& game) {
     const Milliseconds claim = game.leastRealTime();
     require(claim <= allowanceCap, ErrorCode::WrongParams, "no player has the time to play that");
     // Such as the games of an offline start, which a new account takes: it grows into them.
-    require(call.players().spendRealTime(call.playerId, claim, call.now), ErrorCode::RealTimeShort,
+    require(call.players().spendRealTime(call.playerId, claim, call.realTime), ErrorCode::RealTimeShort,
             "the player has not had the time to play that yet");
 }
 
