@@ -62,6 +62,7 @@ struct Participant {
     // at the start, and one waiting upload's file may be cut short or made unreadable, or one made unreadable
     // before may be readable again.
     void restart() {
+        noteWaitingUploads();
         if (chances.between(0, 2) == 0) {
             game.host.player = accounts[chances.between(0, static_cast<int>(accounts.size()) - 1)];
             accountsUsed.insert(game.host.player);
@@ -185,10 +186,13 @@ struct Participant {
         }
     }
 
+    // Where the player finds them: one that the game has taken away is lost.
     void mendUnreadableUploads() {
         for (const auto& [file, text] : unreadable) {
-            std::filesystem::remove_all(file);
-            ASSERT_TRUE(engine::replaceFile(file, text));
+            if (is_directory(file)) {
+                std::filesystem::remove(file);
+                ASSERT_TRUE(engine::replaceFile(file, text));
+            }
         }
         unreadable.clear();
     }
