@@ -96,6 +96,7 @@ private:
     // alone, and no earlier content of its file outlasts the change.
     bool write(Entry& entry);
     void erase(const Entry& entry);
+    std::deque<Entry>::iterator find(const std::string& key);
 
     std::filesystem::path folder;
     std::deque<Entry> uploads;
