@@ -206,6 +206,10 @@ void SceneManager::alertHandlerInGameOver(backend::ErrorCode) {
     }
 }
 
+void SceneManager::signInPostponed() {
+    showNotice(text("smSignInPostponed"));
+}
+
 void SceneManager::onServerAnswersAgain() {
     deliver(&Screen::onServerAnswersAgain);
 }

@@ -59,6 +59,7 @@ public:
     void showAWSError();
     void showAWSError(backend::ErrorCode code) override;
     void alertHandlerInGameOver(backend::ErrorCode code) override;
+    void signInPostponed() override;
     void onServerAnswersAgain() override;
 
     void setLoggedGC(bool loggedIn, const std::string& message) override;

@@ -34,7 +34,7 @@ void playClick() {
     Singleton::getInstance().playSound(SoundTypes::Click);
 }
 
-Singleton::Singleton() {
+Singleton::Singleton() : wordTimes(services().store) {
     audio().setMusicVolume(getMusicVolume());
     audio().setEffectsVolume(getSoundsVolume());
 }

@@ -31,6 +31,9 @@ inline constexpr auto randomWordDay = "WhenRandomWordShowed";
 inline constexpr auto bonusDay = "DayOfReceivingBonus";
 inline constexpr auto reminderMinute = "LastNotLoggedPopupShowed";
 
+// The seconds that each of the latest finds took, within the last 45 seconds of play.
+inline constexpr auto wordTimes = "WordTimesIn45Seconds";
+
 // The totals that the server gave last, and the player whose they are.
 inline constexpr auto totalsPlayer = "ServerTotalsPlayer";
 inline constexpr auto stones = "ServerStones";

@@ -42,6 +42,10 @@ bool MatchStage::offersReplay() const {
     return isAmong(*this, {2, 3}, {7, 8});
 }
 
+bool MatchStage::isReplayUnderWay() const {
+    return isAmong(*this, {3}, {8});
+}
+
 bool MatchStage::offersNextRound() const {
     return isAmong(*this, {10}, {5});
 }

@@ -19,6 +19,8 @@ struct MatchStage {
 
     // The player has played a round that the opponent has not begun, and may pay for another try.
     bool offersReplay() const;
+    // The player's turn under way is such a try.
+    bool isReplayUnderWay() const;
     // The player has ended one round and also opens the next.
     bool offersNextRound() const;
     // The player has no turn left.

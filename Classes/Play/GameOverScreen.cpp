@@ -6,8 +6,10 @@
 #include "Core/Singleton.h"
 #include "Widgets/ButtonSpriteWithLabel.h"
 #include "Widgets/SharingPanel.h"
+#include "Widgets/TextWrapping.h"
 #include "Widgets/WordListPanel.h"
 #include "Wire/Scoring.h"
+#include "Wire/Stakes.h"
 
 using namespace engine;
 
@@ -97,12 +99,23 @@ void GameOverScreen::initSingleGameFooter() {
 }
 
 void GameOverScreen::initMatchFooter() {
+    // Read before the room's stage replaces the one that the turn was played at.
+    if (Singleton::getInstance().match.stage().isReplayUnderWay()) {
+        replayCost = backend::replayCostFor(backend::BackEnd::getInstance().getLetters());
+    }
     auto* button = addNode<ButtonSpriteWithLabel>(*this, window(0.5f, 0.18f), "yellowBtn.png",
                                                   [this] { btnContinuePressed(); });
     button->setScale(2.5f);
     button->setButtonLabel(text("gosContinueBtn"), {Font::Regular, 28, palette::cherry});
     button->setEnabled(!Singleton::getInstance().isOnline());
     continueButton = button;
+}
+
+void GameOverScreen::showOvertakenReplay() {
+    // Below the continue button, where the screen has room for it.
+    addLabel(*this, wrapParagraphs(textAround("gosOvertakenReplay", replayCost), 55), italic(40),
+             window(0.5f, 0.07f))
+        ->setMaxWidth(0.9f * windowWidth());
 }
 
 void GameOverScreen::shareResult() {

@@ -39,6 +39,7 @@ private:
     void initLostWord();
     void initSingleGameFooter();
     void initMatchFooter();
+    void showOvertakenReplay();
     void shareResult();
     void showGuessedWords();
     void startNewGame();
@@ -61,6 +62,8 @@ private:
     engine::Handle<engine::Node> unpaidNote;  // After a single game that the server does not have yet.
     backend::requests_enum awaitedUpload = backend::requests_enum::None;
     std::optional<backend::RoundResult> round; // The server's answer to the upload.
+    // The stones that a replay cost, which the server gives back when the opponent has overtaken it.
+    int replayCost = 0;
 
     backend::requests_enum awaitedDefinition = backend::requests_enum::None;
     std::string definitionTitle;

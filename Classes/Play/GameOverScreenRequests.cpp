@@ -64,6 +64,9 @@ void GameOverScreen::onSendRound(const std::string& uploadKey, const backend::Ro
         return;
     }
     round = result;
+    if (result.turn.rejected && replayCost > 0) {
+        showOvertakenReplay();
+    }
     Singleton::getInstance().match.seed = result.turn.seed;
     Singleton::getInstance().match.challengeState = result.turn.stage;
     showStations(claim);

@@ -37,6 +37,9 @@ void giveTwitterProfile(const SocialProfile& profile) {
     cppGetDetailsTwitter(profile.id, profile.name, profile.avatar);
 }
 
+constexpr auto deviceIdKey = "DeviceId";
+constexpr auto signedInNote = "SignedIn";
+
 constexpr Network facebook{"Facebook", "facebook", giveFacebookProfile, cppAddFacebookFriend};
 constexpr Network twitter{"Twitter", "twitter", giveTwitterProfile, cppAddTwitterFriend};
 
@@ -94,10 +97,11 @@ std::string choosePlayer(const DataFolder& folder, const std::string& requested)
 DesktopHost::DesktopHost(const DataFolder& folder, std::optional<std::string> player)
     : player(std::move(player)), socialFile(folder.getPath() / "social.json"),
       secretsFile(folder.getProfile() / "protected"), secrets(secretsFile, KeyValueStore::Copies::Two),
+      notes(folder.getProfile() / "host"), idsFound(!secrets.getString(deviceIdKey).empty()),
       analytics(folder.getPath() / "analytics.log") {}
 
 std::string DesktopHost::getDeviceId() {
-    return lastingId("DeviceId");
+    return lastingId(deviceIdKey);
 }
 
 std::string DesktopHost::getApplicationVersion() {
@@ -105,9 +109,10 @@ std::string DesktopHost::getApplicationVersion() {
 }
 
 void DesktopHost::loginGooglePlay() {
-    if (secrets.hasLostItsValues() && !std::exchange(lossTold, true)) {
-        tell(fmt::format("{}\n\n{}", text("smSignInFileLost"), secretsFile.string()));
+    if (const char* loss = lossOfIds(); loss && !std::exchange(lossTold, true)) {
+        tell(fmt::format("{}\n\n{}", text(loss), secretsFile.string()));
     }
+    notes.setBool(signedInNote, true);
     // Each name has an id of its own, and so an account of its own, which no other machine can guess.
     const std::string id = player ? lastingId("GameServiceId/" + *player) : "";
     Engine::current().post([name = player, id] {
@@ -145,6 +150,13 @@ void DesktopHost::rateApplication() {
 
 void DesktopHost::writeProtected(const std::string& name, const std::string& value) {
     secrets.setString(name, value);
+}
+
+const char* DesktopHost::lossOfIds() const {
+    if (secrets.hasLostItsValues()) {
+        return "smSignInFileLost";
+    }
+    return !idsFound && notes.getBool(signedInNote) ? "smSignInFilesGone" : nullptr;
 }
 
 std::string DesktopHost::lastingId(const std::string& name) {

@@ -31,8 +31,8 @@ public:
     void logStartAction(const std::string& name) override { analytics.add("start", name); }
     void logEndAction(const std::string& name) override { analytics.add("end", name); }
 
-    // When the ids that sign the player in have been lost, it tells so first: the sign-in that follows is
-    // that of another account.
+    // When the ids that sign the player in have been lost, damaged or gone after a sign-in with them, it
+    // tells so first: the sign-in that follows is that of another account.
     void loginGooglePlay() override;
 
     // There is no session to end: the game forgets the account, and the file stays as the player wrote it.
@@ -54,6 +54,8 @@ public:
     void writeProtected(const std::string& name, const std::string& value) override;
 
 private:
+    // The key of the text that tells how the ids were lost, or nothing.
+    const char* lossOfIds() const;
     // Random, and made on first use.
     std::string lastingId(const std::string& name);
 
@@ -61,6 +63,10 @@ private:
     std::filesystem::path socialFile;
     std::filesystem::path secretsFile;
     engine::KeyValueStore secrets;
+    // Beside the ids and no secret: that they have signed the player in, which their files cannot tell once
+    // both are gone.
+    engine::KeyValueStore notes;
+    bool idsFound = false;
     bool lossTold = false;
     Journal analytics;
 };

@@ -26,7 +26,7 @@ bool isThere(const HttpResponse& response) {
 
 bool needsConnection() {
     const BackEnd& backEnd = BackEnd::getInstance();
-    return !backEnd.isConnected() && !backEnd.isBusy();
+    return !backEnd.isConnected() && !backEnd.isBusy() && !backEnd.isSignInPostponed();
 }
 
 // A signed-in player's request was given up, and nothing may ask the server again until the player does.

@@ -12,7 +12,8 @@ namespace desktop {
 // again. While the game has no connection to its server, it looks now and then whether the server answers,
 // and at once when the window comes back to the front. It looks too while the game has given up a request
 // for want of an answer, and then tells the game that the server answers, so that nothing waits for the
-// player to ask again. A look is one plain request: any answer to it tells that the server is there.
+// player to ask again. A look is one plain request: any answer to it tells that the server is there. While
+// the server has put the sign-in off, the game tries again by itself, and the watch waits for that.
 class ServerWatch {
 public:
     // Takes over after the host's first sign-in, with the same device id.

@@ -64,6 +64,33 @@ TEST_F(SignInTest, AReplyThatNamesNoPlayerIsAFailedLogin) {
     }
 }
 
+TEST_F(SignInTest, ASignInThatTheAddressMayNotHaveYetIsToldOnceAndTriedAgainLater) {
+    const std::string refused = R"({"errors":[{"error_code":80513, "error_message":"too many"}]})";
+    const auto sentAfter = [&](std::time_t seconds) {
+        const std::size_t before = http.sent.size();
+        letTimePass(seconds);
+        return http.sent.size() - before;
+    };
+    backEnd.Connect("phone");
+    EXPECT_EQ(respond(refused), "postponed failed(get_tmp_token)");
+    EXPECT_TRUE(backEnd.isSignInPostponed());
+    EXPECT_EQ(sentAfter(5 * 60 - 1), 0u);
+    EXPECT_EQ(sentAfter(1), 1u);
+    EXPECT_THAT(http.sent.back().url, HasSubstr("get_tmp_token"));
+    EXPECT_EQ(reply(R"({"token":"temporary"})"), "login");
+
+    ASSERT_TRUE(backEnd.createAnon("", "Android"));
+    EXPECT_EQ(respond(refused), "failed(create_anon)") << "told once";
+    letTimePass(5 * 60);
+    EXPECT_EQ(game.takeCalls(), "login") << "the temporary token still serves";
+    ASSERT_TRUE(backEnd.createAnon("", "Android"));
+    reply(fmt::format(R"({{"user_id":7, "nickname":"Guest", {}}})", totals));
+    EXPECT_FALSE(backEnd.isSignInPostponed());
+
+    backEnd.logOut();
+    EXPECT_EQ(respond(refused), "postponed failed(get_tmp_token)") << "told again after a sign-in";
+}
+
 TEST_F(SignInTest, OnlyTheFirstAnonymousNameIsStored) {
     for (const char* nick : {"Guest1", "Guest2"}) {
         backEnd.logOut();

@@ -15,7 +15,9 @@ protected:
 };
 
 TEST(WordTimesTest, CountsTheLongestRunOfWordsWithin45Seconds) {
-    WordTimes times;
+    const TemporaryFolder folder;
+    engine::KeyValueStore store(folder.path / "settings");
+    WordTimes times(store);
     for (const float seconds : {10.0f, 10.0f, 10.0f, 10.0f, 5.0f, 1.0f}) {
         times.addGuessedWordsTime(seconds);
     }
@@ -30,6 +32,30 @@ TEST(WordTimesTest, CountsTheLongestRunOfWordsWithin45Seconds) {
     times.discardGuessedWordsIn45Seconds();
     times.addGuessedWordsTime(50);
     EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 0);
+}
+
+TEST(WordTimesTest, TheWindowAtTheEndOfAGameIsKeptForALaterRun) {
+    const TemporaryFolder folder;
+    const auto file = folder.path / "settings";
+    {
+        engine::KeyValueStore store(file);
+        WordTimes times(store);
+        for (const float seconds : {50.0f, 2.5f, 0.125f, 20.0f}) {
+            times.addGuessedWordsTime(seconds);
+        }
+        times.discardGuessedWordsIn45Seconds();
+        times.addGuessedWordsTime(1); // In a game that never ends.
+    }
+    engine::KeyValueStore store(file);
+    WordTimes times(store);
+    times.addGuessedWordsTime(22);
+    EXPECT_EQ(times.getGuessedWordsIn45Seconds(), 4) << "2.5 + 0.125 + 20 + 22 fit, and the 1 was never kept";
+
+    // Times that no play could have kept make no window.
+    store.setString("WordTimesIn45Seconds", "-100 1 1");
+    WordTimes read(store);
+    read.addGuessedWordsTime(44);
+    EXPECT_EQ(read.getGuessedWordsIn45Seconds(), 1);
 }
 
 TEST_F(StateTest, TheWalletCountsAGameAndAPricePaidAheadOnlyWhileTheirScreensAreThere) {

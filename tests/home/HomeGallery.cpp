@@ -58,6 +58,9 @@ TEST_P(HomeGallery, Home) {
     game.tapBeside();
     game.scenes().dictionaryNotSaved();
     shoot("home-dictionary-not-saved");
+    game.tapBeside();
+    game.scenes().signInPostponed();
+    shoot("home-sign-in-postponed");
 }
 
 TEST_P(HomeGallery, Tutorial) {

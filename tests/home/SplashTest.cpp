@@ -1,9 +1,11 @@
 #include "Home/AchievementSync.h"
+#include "Home/TutorialScreen.h"
 #include "Play/GameScreen.h"
 #include "Widgets/ProgressLoading.h"
 #include "Wire/Cipher.h"
 #include "home/HomeFixture.h"
 #include "rules/Calendar.h"
+#include "support/TestPlayer.h"
 
 using namespace support;
 using backend::achievements_enum;
@@ -103,6 +105,48 @@ TEST_F(SplashTest, ListsThatCannotBeSavedAreExplainedAndServeForThisRun) {
     game.tap("btn_7.png");
     EXPECT_TRUE(game.waitForScene<GameScreen>());
     EXPECT_THAT(game.takeErrors(), Each(HasSubstr("cannot write")));
+}
+
+TEST_F(SplashTest, ANewcomerWhomTheAddressMayNotBringInYetPlaysOnAndIsSignedInLaterByItself) {
+    // The notice's lines are broken to fit, but its start is whole.
+    const auto showsPostponement = [&] {
+        return game.showsPart(game.text("smSignInPostponed").substr(0, 12));
+    };
+    game.host.player = "";
+    game.server.limitAddresses({.newAccounts = {.atOnce = 1, .perHour = 6}});
+    ASSERT_EQ(TestPlayer(game.server.port(), "another device").signIn("create_anon", "").error(), 0);
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(homeShows());
+    EXPECT_TRUE(showsPostponement());
+    EXPECT_FALSE(game.showsPart(game.text("smAWSErrorText_1").substr(0, 12)));
+    EXPECT_FALSE(game.showsPart(game.text("smAWSErrorText_2").substr(0, 12)));
+    game.tapBeside();
+    game.tap("btn_4.png");
+    EXPECT_TRUE(game.waitForScene<TutorialScreen>()) << "the lists came with the temporary token";
+
+    game.network.sent.clear();
+    game.wait(10 * 60 + 1);
+    EXPECT_THAT(game.network.actions(), Each("create_anon")) << "twice, and nothing else meanwhile";
+    EXPECT_EQ(game.network.count("create_anon"), 2);
+    EXPECT_TRUE(game.backEnd().isLogin());
+    EXPECT_FALSE(showsPostponement()) << "told once";
+}
+
+TEST_F(SplashTest, ATemporaryTokenThatTheAddressMayNotHaveYetIsAskedForAgainOnlyAfterAPause) {
+    game.server.limitAddresses({.signIns = {.atOnce = 1, .perHour = 12}});
+    ASSERT_EQ(TestPlayer(game.server.port()).send("get_tmp_token", "").error(), 0);
+    game.start();
+    game.wait(titleSeconds + 2);
+    EXPECT_TRUE(game.showsPart(game.text("smSignInPostponed").substr(0, 12)));
+    EXPECT_THAT(game.network.actions(), ElementsAre("get_tmp_token"));
+
+    game.network.sent.clear();
+    game.wait(5 * 60 - titleSeconds - 3);
+    EXPECT_THAT(game.network.actions(), ElementsAre()) << "the server's watch waits too";
+    game.wait(5 * 60 + 2);
+    EXPECT_TRUE(game.backEnd().isLogin());
+    EXPECT_THAT(game.network.actions(), testing::IsSupersetOf({"get_tmp_token", "login_by_gp"}));
 }
 
 TEST_F(SplashTest, WithoutServerOrDictionariesTheSplashSaysWhatIsNeeded) {

@@ -39,17 +39,7 @@ struct GameRun {
 
     int userId() const { return backend::BackEnd::getInstance().GetCurrentUser()->userId; }
 
-    // Whether the game's popup holds the text, whatever lines it has been broken into.
-    bool showsNotice(const std::string& wanted) {
-        const auto squeezed = [](std::string text) {
-            std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
-            return text;
-        };
-        const std::vector<std::string> shown = driver.texts();
-        return std::ranges::any_of(shown, [&](const std::string& label) {
-            return squeezed(label).find(squeezed(wanted)) != std::string::npos;
-        });
-    }
+    bool showsNotice(const std::string& wanted) { return driver.showsWrapped(wanted); }
 
     std::unique_ptr<DataFolder> folder;
     DesktopHost host;
@@ -111,6 +101,39 @@ TEST_F(DesktopHostTest, DamagedIdsAreMendedFromTheirCopyOrTheNewAccountIsExplain
             << testing::PrintToString(run.driver.texts());
         EXPECT_THAT(run.driver.getDialogs(), IsEmpty());
         ann = run.userId();
+    }
+}
+
+TEST_F(DesktopHostTest, IdsThatHaveSignedInAndAreGoneAreToldOfOnce) {
+    for (const std::optional<std::string>& player : std::vector<std::optional<std::string>>{"Ann", {}}) {
+        SCOPED_TRACE(player.value_or("anonymous"));
+        const support::TemporaryFolder folder;
+        const auto run = [&] { return GameRun(folder.path, server.url(), player); };
+        std::filesystem::path secrets;
+        int first = 0;
+        {
+            GameRun fresh = run();
+            fresh.driver.step();
+            EXPECT_FALSE(fresh.showsNotice(text("smSignInFilesGone"))) << "a new profile has lost nothing";
+            first = fresh.userId();
+            secrets = fresh.folder->getProfile() / "protected";
+        }
+        std::filesystem::remove(secrets);
+        std::filesystem::remove(secrets.string() + ".copy");
+        int second = 0;
+        {
+            GameRun bereft = run();
+            bereft.driver.step();
+            EXPECT_TRUE(
+                bereft.showsNotice(fmt::format("{}\n\n{}", text("smSignInFilesGone"), secrets.string())))
+                << testing::PrintToString(bereft.driver.texts());
+            second = bereft.userId();
+            EXPECT_NE(second, first);
+        }
+        GameRun again = run();
+        again.driver.step();
+        EXPECT_FALSE(again.showsNotice(text("smSignInFilesGone")));
+        EXPECT_EQ(again.userId(), second);
     }
 }
 

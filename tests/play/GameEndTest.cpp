@@ -1,5 +1,6 @@
 #include "Home/HomeScreen.h"
 #include "Match/MatchProgressionScreen.h"
+#include "Wire/Stakes.h"
 #include "play/Player.h"
 #include "services/Files.h"
 #include "support/TestPlayer.h"
@@ -249,6 +250,25 @@ TEST_F(SingleGameEndTest, AStationThatTheServerDoesNotRaiseIsNotShownAsAWaitingR
     EXPECT_TRUE(game.state().achievements.isRewardWaiting(station));
 }
 
+TEST_F(SingleGameEndTest, TheFortyFiveSecondRunGoesOnAcrossARestart) {
+    const auto inRun = [&] {
+        return game.server.number(
+            "SELECT coalesce(max(stage), 0) FROM achievements WHERE name = 'guess_x_in_45'");
+    };
+    findWords(game, 7);
+    quitGame(game);
+    game.settle();
+    ASSERT_EQ(inRun(), 0);
+
+    game.startSignedIn();
+    game.startGame();
+    findWords(game, 5);
+    quitGame(game);
+    game.settle();
+    EXPECT_EQ(inRun(), 1) << "twelve finds within 45 seconds of play";
+    EXPECT_TRUE(game.state().achievements.isRewardWaiting({AchievementLines::Commuter, 2}));
+}
+
 TEST_F(SingleGameEndTest, AfterARefusedRequestTheDeviceShowsTheServersTotals) {
     quitGame(game);
     game.settle();
@@ -323,6 +343,20 @@ TEST_F(GameEndTest, AnOpenSideMenuShowsTheStonesOfAnUploadThatLandsMeanwhile) {
     const int paid = game.serverBalances().stones;
     ASSERT_GT(paid, stones);
     EXPECT_TRUE(game.shows(std::to_string(paid)));
+}
+
+TEST_F(SingleGameEndTest, TheAidButtonsFollowTotalsThatArriveDuringTheGame) {
+    ASSERT_NO_FATAL_FAILURE(playAgainWhileTheUploadIsResent());
+    game.use("skip");
+    // Bought on another device meanwhile.
+    backend::Balances elsewhere = game.serverBalances();
+    elsewhere.skips += 10;
+    game.setServerBalances(elsewhere);
+
+    game.network.cut = false;
+    ASSERT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }));
+    game.wait(0.1f);
+    EXPECT_EQ(game.aidsShown().at(0), elsewhere.skips - 1);
 }
 
 TEST_F(SingleGameEndTest, AStationFiresOnceUntilItsRewardIsCollected) {
@@ -589,6 +623,10 @@ TEST_F(RoundEndTest, AReplayThatTheOpponentOvertookCostsNothingOnEitherSide) {
     game.startGame();
     findWords(game, 3);
     quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_TRUE(game.showsWrapped(textAround("gosOvertakenReplay", backend::replayCostFor(4))))
+        << testing::PrintToString(game.texts());
     expectContinueToLeadTo<HomeScreen>();
     EXPECT_EQ(game.serverBalances(), beforeReplay);
     EXPECT_EQ(game.state().wallet.balances(), beforeReplay);
@@ -598,6 +636,9 @@ TEST_F(RoundEndTest, ARejectedRoundLeadsHome) {
     game.network.answerNext("send_multiplayer_game", R"({"rejected":true, "stage":2, "stones":1000,
         "bonus_skip_count":5, "bonus_hint_count":5, "bonus_solve_count":2})");
     confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_FALSE(game.showsPart(text("gosOvertakenReplay_1"))) << "no replay was paid for";
     expectContinueToLeadTo<HomeScreen>();
 }
 

@@ -2,6 +2,7 @@
 #include "services/Files.h"
 #include "support/Gallery.h"
 #include "support/PlayByTouch.h"
+#include "support/TestPlayer.h"
 
 using namespace support;
 
@@ -99,6 +100,32 @@ TEST_P(PlayGallery, TheOutboxsNotices) {
     game.scenes().onUploadRefused({});
     game.step();
     shoot("notice-upload-refused");
+}
+
+TEST_P(PlayGallery, TheResultOfAReplayThatTheOpponentOvertook) {
+    game.startSignedIn();
+    // With the room's word lists.
+    game.state().setLanguagesPrefix(Prefixes::En);
+    game.startSignedIn();
+    TestPlayer self = TestPlayer::signedIn(game.server.port(), game.host.player);
+    TestPlayer bob = TestPlayer::signedIn(game.server.port(), "Bob");
+    MatchState& match = game.state().match;
+    match.multiplayer = true;
+    match.sender = true;
+    match.opponent = "Bob";
+    match.round = 1;
+    match.roomId = self.createRoom(bob.id);
+    self.startTurn(match.roomId, 1);
+    self.sendRound(match.roomId, 2, {});
+    const ServerReply replay = self.startTurn(match.roomId, 3);
+    match.challengeState = replay.number("stage");
+    match.seed = replay.number("seed");
+    bob.startTurn(match.roomId, 4);
+    game.startGame();
+    quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    shoot("result-replay-overtaken");
 }
 
 INSTANTIATE_GALLERY(PlayGallery);

@@ -50,6 +50,28 @@ TEST_F(AddressLimitsTest, AClassBehindOneRouterGetsInAndAStreamOfGuestsDoesNot) 
     EXPECT_EQ(admitted(100), 20) << "a burst again, but no more after a night";
 }
 
+TEST_F(AddressLimitsTest, AClassOfNewcomersBehindOneRouterStartsTheGameAgainAndAgainAndIsPaidInFull) {
+    std::vector<std::pair<TestPlayer, std::string>> pupils;
+    for (int index = 0; index < 20; ++index) {
+        TestPlayer pupil(server.port(), fmt::format("tablet {}", index));
+        const ServerReply reply = pupil.signIn("create_anon", "");
+        ASSERT_EQ(reply.error(), 0) << index;
+        pupil.takesRealTimeOn(server);
+        pupils.emplace_back(std::move(pupil), reply.text("nickname"));
+    }
+    // Each starts the game again every quarter of an hour, and plays a game.
+    for (int start = 0; start < 4; ++start) {
+        server.letTimePass(15 * 60);
+        for (auto& [pupil, nickname] : pupils) {
+            ASSERT_EQ(pupil.signIn("login_as_anon", fmt::format(R"("nickname":"{}")", nickname)).error(), 0);
+            ASSERT_EQ(pupil.sendGame(scoring(100)).error(), 0);
+        }
+    }
+    for (auto& [pupil, nickname] : pupils) {
+        EXPECT_EQ(pupil.stones(), 1000 + 4 * 10) << nickname;
+    }
+}
+
 TEST_F(AddressLimitsTest, ARefusedNewAccountChangesNothingAndReturningPlayersStillSignIn) {
     ASSERT_EQ(admitted(20), 20);
     const TestServer::Table before = gameState();

@@ -278,6 +278,16 @@ bool Driver::showsPart(const std::string& text) {
                                [&](const std::string& shown) { return shown.find(text) != shown.npos; });
 }
 
+bool Driver::showsWrapped(const std::string& text) {
+    const auto squeezed = [](std::string lines) {
+        std::erase_if(lines, [](char c) { return c == ' ' || c == '\n'; });
+        return lines;
+    };
+    return std::ranges::any_of(texts(), [&](const std::string& shown) {
+        return squeezed(shown).find(squeezed(text)) != std::string::npos;
+    });
+}
+
 std::vector<std::string> Driver::texts() {
     std::vector<std::string> all;
     for (const Shown& shown : everythingShown()) {

@@ -108,6 +108,8 @@ public:
     bool shows(const Target& target) { return !find(target).empty(); }
     // Whether some label's text contains this.
     bool showsPart(const std::string& text);
+    // Whether some label's text contains this, whatever lines either has been broken into.
+    bool showsWrapped(const std::string& text);
     std::vector<std::string> texts();
     template <typename Scene>
     Scene* running() {

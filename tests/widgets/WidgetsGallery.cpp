@@ -69,6 +69,8 @@ TEST_P(WidgetsGallery, EveryWidgetFits) {
              std::pair{"notice-sign-in-file-lost",
                        text("smSignInFileLost") +
                            "\n\n/home/ann/.local/share/drubo7/profiles/local/protected"},
+             {"notice-sign-in-files-gone",
+              text("smSignInFilesGone") + "\n\n/home/ann/.local/share/drubo7/profiles/local/protected"},
              {"notice-shared",
               "Twitter\n\n" + text("smOnClipboard") + "\n\n" + textAround("gosSharingText", "LEMON") + "120"},
              {"notice-social-file", "Facebook\n\n" + textAround("smSocialFileNoEntry", "facebook") +

@@ -320,6 +320,11 @@ void BackEnd::guiError(const Error& error) {
         listener->showBan();
         return;
     }
+    if (error.code == ErrorCode::TooManyFromAddress) {
+        logError(error);
+        postponeSignIn();
+        return;
+    }
     logError(error);
     listener->showAWSError(error.code);
     listener->alertHandlerInGameOver(error.code);

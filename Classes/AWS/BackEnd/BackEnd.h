@@ -81,6 +81,9 @@ public:
     // Signing in.
     bool isConnected() const { return !tmpToken.empty(); }
     bool isLogin() const { return authorised; }
+    // The server has let the player's address sign in no more for a while, and the client will try again by
+    // itself: until then, nothing else needs to.
+    bool isSignInPostponed() const { return signInRetryPending; }
     // Null until a login has succeeded.
     const User* GetCurrentUser() const;
     bool Connect(std::string newDeviceId);
@@ -196,6 +199,8 @@ private:
     void pickUpToken(const Reply& reply);
     void logError(const Error& error);
     void guiError(const Error& error);
+    void postponeSignIn();
+    void retrySignInLater();
 
     void onConnected(const Reply& reply);
     bool mayLogIn(std::string_view operation) const;
@@ -260,6 +265,8 @@ private:
     std::optional<User> currentUser; // Outlasts a later login that fails.
     bool authorised = false;
     bool signedInAsGuest = false; // The current user is an anonymous account.
+    bool signInRetryPending = false;
+    bool toldOfPostponement = false;
 
     language_enum language = language_enum::None;
     int letters = -1;

@@ -3,6 +3,7 @@
 #include "AWS/BackEnd/Reply.h"
 #include "Wire/Integers.h"
 #include "services/Log.h"
+#include "services/Services.h"
 
 #include <utility>
 
@@ -10,6 +11,9 @@ namespace backend {
 namespace {
 
 constexpr std::string_view notConnected = "drubo7::backend Please connect before login";
+
+// Seconds. Within it the server lets an address have another sign-in, and within two another new account.
+constexpr std::time_t signInPause = 5 * 60;
 
 void logConnectionBanner(std::string_view title) {
     engine::logDebug("drubo7::\n================\n|| {} ||\n________________", title);
@@ -154,6 +158,7 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
     }
     signedInAsGuest =
         reply.request == requests_enum::LoginAsAnon || reply.request == requests_enum::CreateAnon;
+    toldOfPostponement = false;
     const Balances balances = reply.getBalances();
     currentUser = User{.userId = userId,
                        .nick = reply.data.getStr("nickname"),
@@ -165,6 +170,34 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
     engine::logDebug("drubo7::stones: {}, skips: {}, hints: {}, solves: {}", balances.stones, balances.skips,
                      balances.hints, balances.solves);
     return true;
+}
+
+void BackEnd::postponeSignIn() {
+    if (!std::exchange(toldOfPostponement, true)) {
+        listener->signInPostponed();
+    }
+    if (!signInRetryPending) {
+        retrySignInLater();
+    }
+}
+
+// Quietly, so that a player who plays on meanwhile is not asked to do anything.
+void BackEnd::retrySignInLater() {
+    signInRetryPending = true;
+    engine::services().after(signInPause, [this] {
+        signInRetryPending = false;
+        if (authorised) {
+            return;
+        }
+        if (isBusy()) {
+            return retrySignInLater();
+        }
+        if (isConnected()) {
+            state->login();
+        } else {
+            Connect(deviceId);
+        }
+    });
 }
 
 void BackEnd::finishLogin() {

@@ -28,6 +28,9 @@ public:
     // The code tells the popup what to say, where the game has words of its own for it.
     virtual void showAWSError(ErrorCode code) = 0;
     virtual void alertHandlerInGameOver(ErrorCode code) = 0;
+    // The server lets no more sign-ins or new accounts from the player's address for a while, and the client
+    // tries again by itself later. Told once, until a sign-in goes through.
+    virtual void signInPostponed() = 0;
     // The server answers a signed-in player again after it could not be reached (BackEnd::hasLostServer()).
     virtual void onServerAnswersAgain() = 0;
 

@@ -53,6 +53,7 @@ private:
     }
     void showBan() override { record("ban"); }
     void showAWSError(backend::ErrorCode) override { record("popup"); }
+    void signInPostponed() override { record("postponed"); }
     void onServerAnswersAgain() override { record("back"); }
     void alertHandlerInGameOver(ErrorCode code) override {
         record(fmt::format("alert({})", static_cast<int>(code)));
