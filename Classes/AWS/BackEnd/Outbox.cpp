@@ -227,11 +227,11 @@ std::deque<Outbox::Entry>::iterator Outbox::find(const std::string& key) {
     return std::ranges::find_if(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
 }
 
-void Outbox::giveGuestUploadsTo(int playerId) {
+void Outbox::giveGuestUploadsTo(int playerId, bool toGuest) {
     for (Entry& entry : uploads) {
-        if (entry.upload.byGuest) {
+        if (entry.upload.byGuest && entry.upload.playerId != playerId) {
             entry.upload.playerId = playerId;
-            entry.upload.byGuest = false;
+            entry.upload.byGuest = toGuest;
             write(entry);
         }
     }
