@@ -229,6 +229,22 @@ TEST_F(OutboxTest, AMergeGivesTheGuestsGamesToTheAccountThatTakesItInAndADeletio
     }
 }
 
+TEST_F(OutboxTest, TheGamesOfAGuestThatTheServerHasLostGoForTheGuestThatReplacesIt) {
+    const std::string key = playGame();
+    signInAs("login_as_anon", 7);
+    backEnd.logOut();
+    http.respond({.status = 503});
+    reply(R"({"token":"temporary"})");
+    backEnd.loginAsAnon("Guest7", "");
+    EXPECT_EQ(respond(R"({"errors":[{"error_code":80500}]})"), "replaceGuest");
+    backEnd.createAnon("", "Android");
+    reply(R"({"user_id":12, "nickname":"Guest12", "token":"t12", "stones":1000, "bonus_skip_count":5,
+              "bonus_hint_count":4, "bonus_solve_count":2})");
+    letTimePass(1);
+    EXPECT_EQ(backEnd.getUploadInFlight(), key);
+    EXPECT_THAT(fileOf(key), HasSubstr(R"("player_id":12, "by_guest":1)"));
+}
+
 TEST_F(OutboxTest, TheQuietTryGoesOnWhenAnotherRequestIsOutAsItFallsDue) {
     playGame();
     loseReplies(25);

@@ -243,6 +243,8 @@ private:
     // The outbox's side of the two answers to the offer of a merge.
     void onGuestMerged();
     void onGuestDeleted();
+    // A new guest account follows one that the device no longer has, such as one that the server has lost.
+    void onGuestReplaced();
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;

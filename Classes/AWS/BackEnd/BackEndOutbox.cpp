@@ -237,7 +237,11 @@ bool BackEnd::isAwaited(const Request& request) const {
 }
 
 void BackEnd::onGuestMerged() {
-    outbox().giveGuestUploadsTo(currentUser->userId);
+    outbox().giveGuestUploadsTo(currentUser->userId, false);
+}
+
+void BackEnd::onGuestReplaced() {
+    outbox().giveGuestUploadsTo(currentUser->userId, true);
 }
 
 void BackEnd::onGuestDeleted() {

@@ -101,6 +101,8 @@ bool BackEnd::createAnon(const std::string& apnsToken, const std::string& platfo
             return;
         }
         currentUser->isNew = true;
+        // The games of a guest that the device no longer has would otherwise wait for ever.
+        onGuestReplaced();
         if (state->getAnonymousPlayerName().empty()) {
             state->setAnonymousPlayerName(currentUser->nick);
         }

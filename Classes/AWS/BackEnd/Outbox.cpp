@@ -195,13 +195,11 @@ bool Outbox::add(Upload upload) {
 }
 
 void Outbox::remove(const std::string& key) {
-    std::erase_if(uploads, [&](const Entry& entry) {
-        if (entry.upload.key != key) {
-            return false;
-        }
-        erase(entry);
-        return true;
-    });
+    // Keys are unique, and a drain takes the oldest: the search ends at once.
+    if (const auto found = find(key); found != uploads.end()) {
+        erase(*found);
+        uploads.erase(found);
+    }
 }
 
 void Outbox::releaseAll() {
@@ -211,29 +209,29 @@ void Outbox::releaseAll() {
 }
 
 void Outbox::setStage(const std::string& key, int stage) {
-    for (Entry& entry : uploads) {
-        if (entry.upload.key == key && entry.upload.stage != stage) {
-            entry.upload.stage = stage;
-            write(entry);
-        }
+    if (const auto found = find(key); found != uploads.end() && found->upload.stage != stage) {
+        found->upload.stage = stage;
+        write(*found);
     }
 }
 
 void Outbox::claim(const std::string& key, int playerId, bool byGuest) {
-    for (Entry& entry : uploads) {
-        if (entry.upload.key == key && entry.upload.playerId == 0) {
-            entry.upload.playerId = playerId;
-            entry.upload.byGuest = byGuest;
-            write(entry);
-        }
+    if (const auto found = find(key); found != uploads.end() && found->upload.playerId == 0) {
+        found->upload.playerId = playerId;
+        found->upload.byGuest = byGuest;
+        write(*found);
     }
 }
 
-void Outbox::giveGuestUploadsTo(int playerId) {
+std::deque<Outbox::Entry>::iterator Outbox::find(const std::string& key) {
+    return std::ranges::find_if(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
+}
+
+void Outbox::giveGuestUploadsTo(int playerId, bool toGuest) {
     for (Entry& entry : uploads) {
-        if (entry.upload.byGuest) {
+        if (entry.upload.byGuest && entry.upload.playerId != playerId) {
             entry.upload.playerId = playerId;
-            entry.upload.byGuest = false;
+            entry.upload.byGuest = toGuest;
             write(entry);
         }
     }

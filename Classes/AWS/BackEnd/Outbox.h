@@ -66,8 +66,9 @@ public:
     void setStage(const std::string& key, int stage);
     // Gives an upload that nobody had signed in for to the player, before it is sent for them.
     void claim(const std::string& key, int playerId, bool byGuest);
-    // After a merge: the uploads of guest accounts belong to the account that took them in.
-    void giveGuestUploadsTo(int playerId);
+    // The uploads of guest accounts belong to this account: after a merge the one that took the guest in,
+    // or the guest that replaces one which the server no longer knows.
+    void giveGuestUploadsTo(int playerId, bool toGuest);
     // After the guest account has been deleted, with all it had.
     void dropGuestUploads();
     // The oldest that this player may send: one of theirs, or one played before anyone had signed in on the
@@ -96,6 +97,7 @@ private:
     // alone, and no earlier content of its file outlasts the change.
     bool write(Entry& entry);
     void erase(const Entry& entry);
+    std::deque<Entry>::iterator find(const std::string& key);
 
     std::filesystem::path folder;
     std::deque<Entry> uploads;
