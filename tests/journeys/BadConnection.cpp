@@ -51,6 +51,11 @@ void BadConnection::mend() {
     changes = countChanges();
 }
 
+void BadConnection::forgetServed() {
+    lastServed.reset();
+    changes = countChanges();
+}
+
 long long BadConnection::countChanges() const {
     return game.server.number("SELECT changes FROM audit");
 }

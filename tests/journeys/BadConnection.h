@@ -18,6 +18,9 @@ public:
     void wander();
     // Also when the other device has had its turn.
     void mend();
+    // Before a restart: what the killed run's requests did, whose replies never came back, is not held
+    // against the next run's.
+    void forgetServed();
 
     int getResends() const { return resends; }
 

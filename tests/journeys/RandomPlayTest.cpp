@@ -81,6 +81,7 @@ struct Participant {
         case 1: game.network.cut = true; break;
         default: break;
         }
+        connection.forgetServed();
         game.start();
         game.wait(1);
     }
