@@ -8,6 +8,9 @@
 
 namespace server {
 
+// Seconds since the machine started, on a clock that nobody sets and that runs on while the machine sleeps.
+std::time_t secondsSinceBoot();
+
 // As many as a client address may have at once, and then how many more each hour.
 struct Quota {
     int atOnce = 0;
@@ -31,6 +34,9 @@ struct Settings {
     std::string wordListFolder; // Read only by a database that holds no word lists yet.
     // Seconds since 1970. Called on the server's threads.
     std::function<std::time_t()> clock = [] { return std::time(nullptr); };
+    // Seconds since any moment, by a clock that never steps, which measures what really passes between
+    // requests. Called on the server's threads.
+    std::function<std::time_t()> steadyClock = secondsSinceBoot;
     AddressLimits limits;
     // Whose X-Forwarded-For header tells where a request came from.
     std::vector<std::string> trustedProxies;

@@ -6,11 +6,13 @@
 #include "limits/ClientAddress.h"
 #include "protocol/Envelope.h"
 #include "storage/Schema.h"
+#include "storage/ServerClock.h"
 #include "words/WordLists.h"
 
 #include <fmt/core.h>
 
 #include <mutex>
+#include <time.h>
 
 namespace server {
 namespace {
@@ -27,10 +29,18 @@ bool isSignIn(backend::requests_enum kind) {
 
 } // namespace
 
+// Beside the service, which the programs without the network use too.
+std::time_t secondsSinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return now.tv_sec;
+}
+
 struct Service::State {
     State(const Settings& settings, const backend::Key& key)
-        : clock(settings.clock), trustedProxies(settings.trustedProxies), addresses(settings.limits),
-          cipher(key), database(settings.databaseFile), wordLists(database, settings.wordListFolder) {}
+        : clock(settings.clock), steadyClock(settings.steadyClock), trustedProxies(settings.trustedProxies),
+          addresses(settings.limits), cipher(key), database(settings.databaseFile),
+          wordLists(database, settings.wordListFolder) {}
 
     // Before the database, which a request that its address may not make never waits for.
     void admit(const Action& action, const std::string& address) {
@@ -42,19 +52,26 @@ struct Service::State {
                     const Params& params) {
         const std::lock_guard lock(mutex);
         Transaction transaction(database);
+        const std::time_t now = clock();
+        // Before the action, so that whatever it counts from now counts from where the line stands.
+        const std::time_t realTime = timeLine.follow(database, {.calendar = now, .steady = steadyClock()});
         Call call{.database = database,
                   .wordLists = wordLists,
                   .params = params,
                   .deviceId = request.deviceId,
                   .addresses = addresses,
                   .address = address,
-                  .now = clock()};
+                  .now = now,
+                  .realTime = realTime};
         Answer answer = dispatch(action, request, call);
         transaction.commit();
+        timeLine.kept();
         return answer;
     }
 
     const std::function<std::time_t()> clock;
+    const std::function<std::time_t()> steadyClock;
+    ServerClock timeLine;
     const std::vector<std::string> trustedProxies;
     AddressBuckets addresses;
     const backend::Cipher cipher;
@@ -78,9 +95,11 @@ Service::Opened Service::open(const Settings& settings) {
     } catch (const DatabaseError& error) {
         return {.error = fmt::format("cannot use the database {}: {}", settings.databaseFile, error.what())};
     }
-    // Before the first player, since a server that has no lists could serve nobody for good.
+    // Before the first player, since a server that has no lists could serve nobody for good. Lists that only
+    // the log holds are not enough: on a disk that has no room for their copy, every commit would fail.
     try {
         state->wordLists.importOnce();
+        state->database.copyLogIntoFile();
     } catch (const std::runtime_error& fault) {
         return {.error = fmt::format("cannot copy the word lists into the database {}: {}",
                                      settings.databaseFile, fault.what())};

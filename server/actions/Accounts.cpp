@@ -78,7 +78,7 @@ Json loginByGp(Call& call) {
     const bool isNew = call.playerId == 0;
     if (isNew) {
         call.spendNewAccount();
-        call.playerId = call.players().add(nickname, serviceHash, "", call.now);
+        call.playerId = call.players().add(nickname, serviceHash, "", call.now, call.realTime);
     } else {
         call.players().rename(call.playerId, nickname, call.now);
     }
@@ -93,7 +93,7 @@ Json loginAsAnon(Call& call) {
 Json createAnon(Call& call) {
     const std::string device = deviceHash(call);
     call.spendNewAccount();
-    call.playerId = call.players().add(freshNickname(call), "", device, call.now);
+    call.playerId = call.players().add(freshNickname(call), "", device, call.now, call.realTime);
     return accountReply(call, true);
 }
 
@@ -118,7 +118,7 @@ Json migrateUser(Call& call) {
             Referee(call.database, room).cancel(room.sideOf(former));
         }
     }
-    call.players().merge(former, call.playerId);
+    call.players().merge(former, call.playerId, call.realTime);
     Games(call.database).merge(former, call.playerId);
     Ranking::merge(call.database, former, call.playerId);
     Rooms(call.database).merge(former, call.playerId);

@@ -40,7 +40,9 @@ struct Call {
     AddressBuckets& addresses;
     // The group that the caller's address counts in.
     const std::string& address;
-    std::time_t now = 0;
+    std::time_t now = 0; // By the calendar.
+    // On the server's time line, which counts only what really passed: allowances and turns count by it.
+    std::time_t realTime = 0;
     int playerId = 0; // 0 until signed in.
 };
 

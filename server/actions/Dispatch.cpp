@@ -2,7 +2,6 @@
 
 #include "actions/Actions.h"
 #include "protocol/Secrets.h"
-#include "storage/ServerClock.h"
 #include "storage/Sessions.h"
 
 #include <fmt/core.h>
@@ -56,7 +55,6 @@ Session authenticate(Access access, const Request& request, const Call& call) {
 void admitPlayer(const Call& call) {
     require(!call.caller().isBanned, ErrorCode::Banned, "this player is banned");
     call.players().markActive(call.playerId, call.now);
-    ServerClock(call.database).follow(call.now);
 }
 
 // It covers the token, so the same wish made with the next token is a new request.

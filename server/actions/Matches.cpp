@@ -68,9 +68,8 @@ Uploads::Kept uploadRound(const Call& call, Room& room, Side side) {
     if (kept.rejected) {
         refundOvertakenReplay(call, room.id);
     } else {
-        // The server's clock may have gone back since, and then the turn has lasted at least until now.
         const std::time_t turnSeconds =
-            std::max<std::time_t>(0, call.now - Rooms(call.database).turnStartedAt(room.id)) + clockStep;
+            call.realTime - Rooms(call.database).turnStartedAt(room.id) + clockStep;
         require(game.leastRealTimeOfItsOwn() <= turnSeconds * 1000, ErrorCode::WrongParams,
                 "the round claims more time than its turn has had");
         spendRealTime(call, game);
@@ -141,7 +140,7 @@ Json startMultiplayerGame(Call& call) {
     const Side side = room.sideOf(call.playerId);
     const bool isStarted = Referee(call.database, room).start(side, call.params["go_to_stage"].integer());
     if (isStarted) {
-        Rooms(call.database).markTurnStarted(room.id, call.now);
+        Rooms(call.database).markTurnStarted(room.id, call.realTime);
     }
     return describe(room, side).set("rejected", !isStarted);
 }

@@ -48,7 +48,7 @@ Game readGame(const Call& call) {
 }
 
 void spendRealTime(const Call& call, const Game& game) {
-    require(call.players().spendRealTime(call.playerId, game.leastRealTime(), call.now),
+    require(call.players().spendRealTime(call.playerId, game.leastRealTime(), call.realTime),
             ErrorCode::WrongParams, "the player has not had the time to play that");
 }
 

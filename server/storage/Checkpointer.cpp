@@ -76,6 +76,24 @@ void Checkpointer::afterCommit(int loggedPages) {
     }
 }
 
+int Checkpointer::copyAll() {
+    std::unique_lock lock(mutex);
+    passEnded.wait(lock, [this] { return !isCopying; });
+    // This is the pass that a commit may have asked for.
+    isAsked = false;
+    isCopying = true;
+    lock.unlock();
+    int logged = 0;
+    int copied = 0;
+    int result = sqlite3_wal_checkpoint_v2(writer, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+    if (result == SQLITE_OK && copied != logged) {
+        result = SQLITE_BUSY;
+    }
+    lock.lock();
+    isCopying = false;
+    return result;
+}
+
 void Checkpointer::copyWhenAsked(sqlite3* connection) {
     // A connection knows of the log only once it has read something.
     sqlite3_exec(connection, "PRAGMA user_version", nullptr, nullptr, nullptr);
@@ -94,6 +112,7 @@ void Checkpointer::copyWhenAsked(sqlite3* connection) {
         lock.lock();
         isCopying = false;
         hasPassed = true;
+        passEnded.notify_all();
     }
     lock.unlock();
     sqlite3_close(connection);

@@ -19,6 +19,11 @@ public:
     // Waits for the pass under way.
     ~Checkpointer();
 
+    // Waits for the pass under way, then copies the whole log on the writer's connection and empties it. For
+    // a moment when nobody else writes. Returns SQLite's result, which is SQLITE_OK only when all of the log
+    // is in the database file.
+    int copyAll();
+
 private:
     void afterCommit(int loggedPages);
     void copyWhenAsked(sqlite3* connection);
@@ -26,6 +31,7 @@ private:
     sqlite3* writer;
     std::mutex mutex;
     std::condition_variable asked;
+    std::condition_variable passEnded;
     bool isAsked = false;
     bool isCopying = false;
     // A pass has been made since the log was last short, and a commit may copy the rest itself.

@@ -85,6 +85,14 @@ void Database::startLogging() {
     checkpointer = std::make_unique<Checkpointer>(connection.get());
 }
 
+void Database::copyLogIntoFile() {
+    const int result = checkpointer ? checkpointer->copyAll() : SQLITE_OK;
+    if (result != SQLITE_OK) {
+        throw DatabaseError(result == SQLITE_BUSY ? "another program is using it"
+                                                  : sqlite3_errmsg(connection.get()));
+    }
+}
+
 sqlite3_stmt* Database::prepared(const char* sql) {
     auto known = statements.find(sql);
     if (known == statements.end()) {

@@ -76,6 +76,9 @@ public:
     void runScript(const char* sql);
     // Switches to write-ahead logging, in which a commit survives the process without waiting for the disk.
     void startLogging();
+    // Moves all that the log holds into the database file, where the next commits cannot be short of room
+    // for it. Throws when the file cannot take it, and then the log keeps it.
+    void copyLogIntoFile();
 
 private:
     friend class Transaction;

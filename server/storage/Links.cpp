@@ -30,6 +30,9 @@ std::string Links::avatar(int playerId) {
 }
 
 void Links::set(int playerId, const Link& link) {
+    // A row's place counts from when its address was set, so a new address takes a new row, at the end.
+    database.run("DELETE FROM links WHERE player_id = ? AND network = ? AND email <> ?", playerId,
+                 link.network, link.email);
     database.run("INSERT INTO links VALUES (?1, ?2, ?3, ?4, ?5) "
                  "ON CONFLICT (player_id, network) DO UPDATE SET social_id = ?3, email = ?4, avatar = ?5",
                  playerId, link.network, link.socialId, link.email, link.avatar);

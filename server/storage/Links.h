@@ -18,13 +18,13 @@ public:
     explicit Links(Database& database) : database(database) {}
 
     int owner(std::string_view network, std::int64_t socialId);
-    // Whoever linked the address first.
+    // Whoever set the address first, of those who have it now.
     int findByEmail(std::string_view email, int exceptId);
     std::int64_t socialId(int playerId, std::string_view network);
     std::string email(int playerId);
     std::string avatar(int playerId);
 
-    // Replaces the player's link to that network.
+    // Replaces the player's link to that network. Another address counts as set now.
     void set(int playerId, const Link& link);
     void merge(int fromId, int intoId);
 

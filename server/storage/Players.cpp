@@ -52,11 +52,11 @@ std::vector<int> Players::activeSince(std::time_t time, int exceptId, int limit)
 }
 
 int Players::add(std::string_view nickname, std::string_view serviceHash, std::string_view deviceHash,
-                 std::time_t now) {
+                 std::time_t now, std::time_t realTime) {
     // A new player has played nothing yet, and may claim the real time that passes from now on.
     database.run("INSERT INTO players (nickname, service_hash, device_hash, registered_at, active_at, "
-                 "real_time_at, named_at) VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4, ?4, ?4)",
-                 nickname, serviceHash, deviceHash, now);
+                 "real_time_at, named_at) VALUES (?1, nullif(?2, ''), nullif(?3, ''), ?4, ?4, ?5, ?4)",
+                 nickname, serviceHash, deviceHash, now, realTime);
     const int id = static_cast<int>(database.newId());
     changeBalances(id, startingBalances);
     return id;
@@ -78,20 +78,28 @@ void Players::rename(int id, std::string_view nickname, std::time_t now) {
                  id, nickname, now);
 }
 
-bool Players::spendRealTime(int id, Milliseconds claim, std::time_t now) {
+bool Players::spendRealTime(int id, Milliseconds claim, std::time_t realTime) {
+    const std::optional<Allowance> left = allowance(id, realTime);
+    if (!left || claim > left->left) {
+        return false;
+    }
+    setAllowance(id, {.left = left->left - claim, .at = left->at});
+    return true;
+}
+
+std::optional<Allowance> Players::allowance(int id, std::time_t realTime) {
     Rows row = database.query("SELECT real_time_left, real_time_at FROM players WHERE id = ?", id);
     if (!row.next()) {
-        return false;
+        return std::nullopt;
     }
-    Allowance allowance{.left = row.wideInteger()};
-    allowance.at = row.wideInteger();
-    allowance = grown(allowance, now);
-    if (claim > allowance.left) {
-        return false;
-    }
-    database.run("UPDATE players SET real_time_left = ?, real_time_at = ? WHERE id = ?",
-                 allowance.left - claim, allowance.at, id);
-    return true;
+    Allowance stored{.left = row.wideInteger()};
+    stored.at = row.wideInteger();
+    return grown(stored, realTime);
+}
+
+void Players::setAllowance(int id, const Allowance& allowance) {
+    database.run("UPDATE players SET real_time_left = ?, real_time_at = ? WHERE id = ?", allowance.left,
+                 allowance.at, id);
 }
 
 void Players::markActive(int id, std::time_t now) {
@@ -135,7 +143,13 @@ bool Players::claimHouseOffer(int id) {
     return database.run("UPDATE players SET offered_house = 0 WHERE id = ? AND offered_house", id);
 }
 
-void Players::merge(int fromId, int intoId) {
+void Players::merge(int fromId, int intoId, std::time_t realTime) {
+    // Not the sum, which would let any number of guests pool theirs; and the guest's games that still wait to
+    // be uploaded fit into the guest's.
+    if (const std::optional<Allowance> guest = allowance(fromId, realTime);
+        guest && guest->left > allowance(intoId, realTime).value().left) {
+        setAllowance(intoId, *guest);
+    }
     const Player from = find(fromId).value();
     changeBalances(intoId, {.stones = from.balances.stones - startingBalances.stones,
                             .skips = from.balances.skips - startingBalances.skips,

@@ -46,7 +46,7 @@ public:
 
     // One of the two hashes is empty. Returns the new id.
     int add(std::string_view nickname, std::string_view serviceHash, std::string_view deviceHash,
-            std::time_t now);
+            std::time_t now, std::time_t realTime);
     void addHouse(std::time_t now);
     // Takes everything of the player along.
     void remove(int id);
@@ -57,9 +57,9 @@ public:
     // A balance stops at 0.
     void changeBalances(int id, const Balances& change);
     void countMatch(int id, const MatchCounts& change);
-    // Spends so much of the real time that the player's uploads may claim. False, with nothing changed, when
-    // less is left.
-    bool spendRealTime(int id, Milliseconds claim, std::time_t now);
+    // Spends so much of the real time that the player's uploads may claim, at that moment of the server's
+    // time line. False, with nothing changed, when less is left.
+    bool spendRealTime(int id, Milliseconds claim, std::time_t realTime);
     // False when the player has had that day's.
     bool claimDailyAid(int id, int day);
     // False when every game and round of the player has paid the stone for its lost word's definition.
@@ -70,10 +70,14 @@ public:
     void offerHouse(int id);
     // False unless the house has been drawn for the player since their last match with it.
     bool claimHouseOffer(int id);
-    // The balances of the first take the place of the starting ones of the second.
-    void merge(int fromId, int intoId);
+    // The balances of the first take the place of the starting ones of the second, which keeps the larger of
+    // the two allowances of real time.
+    void merge(int fromId, int intoId, std::time_t realTime);
 
 private:
+    std::optional<Allowance> allowance(int id, std::time_t realTime);
+    void setAllowance(int id, const Allowance& allowance);
+
     Database& database;
 };
 

@@ -249,9 +249,17 @@ DROP INDEX rooms_by_receiver;
 CREATE INDEX rooms_by_receiver ON rooms (receiver_id, receiver_lists, stage);
 )";
 
+// What the eighth version added. The clock's "seen" becomes where the server's time line stood at the last
+// request, which goes on from where the calendar was last seen.
+constexpr const char* addedIn8 = R"(
+-- The calendar at the last request, by which a restart finds how much time has passed.
+ALTER TABLE clock ADD COLUMN calendar INTEGER NOT NULL DEFAULT 0;
+UPDATE clock SET calendar = seen;
+)";
+
 // What each version after the first added, in order. The schema above stands for the first version with the
 // columns that the second added; a database of the first version gets those from upgradeFrom1.
-constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5, addedIn6, addedIn7};
+constexpr std::array addedInVersions{addedIn2, addedIn3, addedIn4, addedIn5, addedIn6, addedIn7, addedIn8};
 constexpr int version = 1 + static_cast<int>(addedInVersions.size());
 
 } // namespace

@@ -1,18 +1,27 @@
 #include "storage/ServerClock.h"
 
+#include <algorithm>
+
 namespace server {
 
-void ServerClock::follow(std::time_t now) {
-    Rows row = database.query("SELECT seen FROM clock");
-    const std::time_t seen = row.next() ? row.wideInteger() : now;
-    if (now < seen) {
-        database.run("UPDATE players SET real_time_at = real_time_at - ?", seen - now);
-        database.run("UPDATE rooms SET turn_started_at = turn_started_at - ? WHERE turn_started_at > 0",
-                     seen - now);
+std::time_t ServerClock::follow(Database& database, const Reading& now) {
+    Rows row = database.query("SELECT seen, calendar FROM clock");
+    if (!row.next()) {
+        return now.calendar;
     }
-    if (now != seen) {
-        database.run("UPDATE clock SET seen = ?", now);
+    const std::time_t seen = row.wideInteger();
+    const std::time_t calendar = row.wideInteger();
+    const std::time_t passed = steadyAtSeen ? now.steady - *steadyAtSeen : now.calendar - calendar;
+    const std::time_t line = seen + std::max<std::time_t>(0, passed);
+    if (line != seen || now.calendar != calendar) {
+        database.run("UPDATE clock SET seen = ?, calendar = ?", line, now.calendar);
     }
+    steadyFollowed = now.steady;
+    return line;
+}
+
+void ServerClock::kept() {
+    steadyAtSeen = steadyFollowed;
 }
 
 } // namespace server

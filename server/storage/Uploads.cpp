@@ -26,6 +26,11 @@ void Uploads::keep(int playerId, std::string_view key, const Kept& kept, std::ti
 
 void Uploads::merge(int fromId, int intoId) {
     database.run("UPDATE OR IGNORE upload_keys SET player_id = ? WHERE player_id = ?", intoId, fromId);
+    // Owed in the rooms that have moved over. One between the two stays, and goes with the first.
+    database.run("UPDATE owed_replays SET player_id = ?2 WHERE player_id = ?1 AND room_id IN "
+                 "(SELECT id FROM rooms WHERE sender_id = ?2 AND receiver_id <> ?1 "
+                 "UNION SELECT id FROM rooms WHERE receiver_id = ?2 AND sender_id <> ?1)",
+                 fromId, intoId);
 }
 
 void Uploads::oweReplay(std::int64_t roomId, int playerId, int stones) {

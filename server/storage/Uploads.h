@@ -32,6 +32,7 @@ public:
     std::optional<Kept> find(int playerId, std::string_view key);
     // Also lets go of a few keys whose time is up, so that they go faster than new ones come.
     void keep(int playerId, std::string_view key, const Kept& kept, std::time_t now);
+    // Takes along the refunds of the rooms that have moved to the second already.
     void merge(int fromId, int intoId);
 
     // A replay that the opponent overtook while it was being played cannot count, so its cost is owed.

@@ -169,6 +169,46 @@ TEST_F(ServerAccountsTest, MergingMovesEverythingToTheNewAccount) {
     EXPECT_THAT(anonymous.lobby(), IsRefused(ErrorCode::LoginRequired));
 }
 
+TEST_F(ServerAccountsTest, AMergeTakesAlongTheRefundOfAnOvertakenReplayAndTheLargerAllowance) {
+    const int room = anonymous.createRoom(bob.id);
+    anonymous.startTurn(room, 1);
+    anonymous.sendRound(room, 2, scoring(10));
+    const int beforeReplay = anonymous.stones();
+    anonymous.startTurn(room, 3);
+    const int replayCost = beforeReplay - anonymous.stones();
+    bob.startTurn(room, 4);
+    // The guest has saved a day; the new account has nothing yet.
+    server.setTime(server.now() + secondsPerDay);
+    TestPlayer cat = newPlayer("Cat");
+    cat.send("migrate_user", R"({},"user_id":{})", named(anonymousName), cat.id);
+
+    cat.letTimePass = {};
+    PlayedGame replay = scoring(90);
+    replay.uploadKey = "replay";
+    const int merged = cat.stones();
+    EXPECT_TRUE(holds(cat.sendRound(room, 3, replay), {{"rejected", 1}, {"stones", merged + replayCost}}));
+    EXPECT_TRUE(holds(newPlayer("Cat").sendRound(room, 3, replay), {{"stones", merged + replayCost}}))
+        << "sent again after a restart of the game";
+    replay.uploadKey.clear();
+    EXPECT_TRUE(holds(cat.sendRound(room, 3, replay), {{"rejected", 1}, {"stones", merged + replayCost}}));
+
+    // The games that the guest played offline before the merge.
+    EXPECT_EQ(cat.sendGame({.words = {{server.wordId("STOP"), 1'000}}}).error(), 0);
+}
+
+TEST_F(ServerAccountsTest, AnAddressFindsWhoeverSetItFirst) {
+    TestPlayer mallory = newPlayer("Mallory");
+    link(mallory, "fb", "1", "mallory@example.org");
+    link(ann, "fb", "2", "ann@example.org");
+    link(mallory, "fb", "1", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), ann.id) << "a re-link is new";
+    link(ann, "fb", "2", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), ann.id) << "the same address is not";
+    link(ann, "fb", "2", "ann@example.net");
+    link(ann, "fb", "2", "ann@example.org");
+    EXPECT_EQ(find(bob, "fb", "ann@example.org").number("user_id"), mallory.id) << "a changed one is";
+}
+
 TEST_F(ServerAccountsTest, NewAccountsCannotBeMilkedForTheirPacks) {
     const auto milk = [&](TestPlayer& player) {
         TestPlayer donor(server.port(), player.deviceId);

@@ -206,7 +206,7 @@ TEST_F(ServerMatchTest, ADatabaseOfTheFifthVersionAnswersItsKeysAsBeforeAndLetsI
     ASSERT_TRUE(holds(ann.sendRound(room, 2, round), {{"rejected", 0}}));
     const int unstarted = ann.createRoom(bob.id);
     server.stop();
-    server.sql(withoutSeventhVersion +
+    server.sql(withoutEighthVersion + withoutSeventhVersion +
                "DROP INDEX upload_keys_by_age; ALTER TABLE upload_keys DROP COLUMN kept_at;"
                "ALTER TABLE upload_keys DROP COLUMN room_id; PRAGMA user_version = 5");
     server.start();

@@ -98,6 +98,34 @@ TEST_F(ServerProgramTest, ADatabaseThatCannotTakeTheWordListsStopsItsStartUntilT
     EXPECT_GT(visitor.send("get_dictionary", R"("language":"es","letters":7)").wordList().size(), 100'000u);
 }
 
+// Room for the word lists in the log, and not for their copy in the database file as well.
+TEST_F(ServerProgramTest, ADiskWithRoomForTheLogAloneStopsTheStart) {
+    // On a small disk of its own, which goes with the program.
+    const auto onSmallDisk = [](int mebibytes, const std::string& folder) {
+        return Program("unshare",
+                       {"--mount", "bash", "-c",
+                        R"(mount -t tmpfs -o size="$0"m tmpfs "$1" && exec "$2" --listen 127.0.0.1:0 )"
+                        R"(--db "$1/new.db")",
+                        std::to_string(mebibytes), folder, builtProgram("drubo7-server")});
+    };
+    const TemporaryFolder folder;
+    if (Program probe("unshare", {"--mount", "mount", "-t", "tmpfs", "tmpfs", folder.path});
+        probe.finish(0) != 0) {
+        GTEST_SKIP() << "only root may mount a small disk";
+    }
+    for (const int mebibytes : {12, 16, 20}) {
+        Program small = onSmallDisk(mebibytes, folder.path);
+        const std::string line = small.readLine();
+        EXPECT_THAT(line, HasSubstr("cannot copy the word lists into the database")) << mebibytes;
+        if (line.starts_with("listening")) {
+            small.finish(SIGTERM);
+            continue;
+        }
+        EXPECT_EQ(small.readLine(), "");
+        EXPECT_EQ(small.finish(0), 1);
+    }
+}
+
 TEST_F(ServerProgramTest, KilledUnderLoadItLosesNothingAndHalvesNothing) {
     struct Uploader {
         TestPlayer player;

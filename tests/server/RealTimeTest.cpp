@@ -127,6 +127,43 @@ TEST_F(ServerRealTimeTest, ARoundClaimsNoMoreTimeThanItsTurnHasHad) {
     EXPECT_TRUE(holds(ann.sendRound(room, 2, perfectGame()), {{"rejected", 0}}));
 }
 
+TEST_F(ServerRealTimeTest, AStepOfTheClockGivesNobodyTime) {
+    const auto putForwardAndRight = [&] {
+        server.stepClock(secondsPerHour);
+        bob.stones();
+        server.stepClock(-secondsPerHour);
+        bob.stones();
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"an hour ahead, and put right", putForwardAndRight},
+        {"twice",
+         [&] {
+             putForwardAndRight();
+             putForwardAndRight();
+         }},
+        {"twelve hours back", [&] { server.stepClock(-12 * secondsPerHour); }},
+        {"an hour ahead, and put right across a restart",
+         [&] {
+             server.stepClock(secondsPerHour);
+             bob.stones();
+             server.stop();
+             server.stepClock(-secondsPerHour);
+             server.start();
+         }},
+    };
+    for (const auto& [name, stepClock] : cases) {
+        SCOPED_TRACE(name);
+        const std::string index = std::to_string(&name - &cases.front().first);
+        TestPlayer idle = newPlayer("Idle " + index);
+        stepClock();
+        TestPlayer newcomer = newPlayer("Newcomer " + index);
+        for (TestPlayer* player : {&idle, &newcomer}) {
+            player->letTimePass = {};
+            EXPECT_THAT(player->sendGame(perfectGame()), IsRefused(ErrorCode::WrongParams)) << player->id;
+        }
+    }
+}
+
 TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
     struct Case {
         const char* name;
@@ -197,6 +234,27 @@ TEST_F(ServerRealTimeTest, EveryHonestWayOfPlayingIsPaidInFull) {
              }
          },
          20, 19},
+        {"a restart of the server with its clock put back meanwhile",
+         [&](TestPlayer& player, const std::string&) {
+             for (int count = 0; count < 20; ++count) {
+                 if (count == 10) {
+                     server.stop();
+                     server.stepClock(-3 * secondsPerHour);
+                     server.start();
+                 }
+                 EXPECT_EQ(player.sendGame(game).error(), 0) << count;
+             }
+         }},
+        {"twenty games offline while the server was down",
+         [&](TestPlayer& player, const std::string&) {
+             server.stop();
+             server.setTime(server.now() + 10 * static_cast<std::time_t>(game.realSeconds()) + 1);
+             server.start();
+             player.letTimePass = {};
+             for (int count = 0; count < 20; ++count) {
+                 EXPECT_EQ(player.sendGame(game).error(), 0) << count;
+             }
+         }},
     };
     for (const Case& honest : cases) {
         SCOPED_TRACE(honest.name);
@@ -285,6 +343,21 @@ TEST_F(ServerRealTimeTest, ADatabaseOfTheSecondVersionGivesItsPlayersAFullAllowa
     afterAnOfflineDay.words = {{stop, 10'000}};
     EXPECT_EQ(ann.sendGame(afterAnOfflineDay).error(), 0);
     EXPECT_EQ(server.number("SELECT count(*) FROM sqlite_schema WHERE name = 'devices'"), 0);
+}
+
+TEST_F(ServerRealTimeTest, ADatabaseOfTheSeventhVersionCountsTheTimeSinceItsLastRequest) {
+    server.stop();
+    server.sql(withoutEighthVersion + "PRAGMA user_version = 7");
+    const PlayedGame game = perfectGame();
+    server.setTime(server.now() + 10 * static_cast<std::time_t>(game.realSeconds()) + 1);
+    server.start();
+    ann.letTimePass = {};
+    for (int count = 0; count < 20; ++count) {
+        EXPECT_EQ(ann.sendGame(game).error(), 0) << count;
+    }
+    PlayedGame afterAnOfflineDay = game;
+    afterAnOfflineDay.words = {{stop, 10'000}};
+    EXPECT_THAT(ann.sendGame(afterAnOfflineDay), IsRefused(ErrorCode::WrongParams));
 }
 
 } // namespace

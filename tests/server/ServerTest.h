@@ -37,7 +37,9 @@ inline Numbers balances(int stones, int skips, int hints, int solves) {
             {"bonus_solve_count", solves}};
 }
 
-// Takes away what the seventh version of the database added, as a step towards an older one.
+// Take away what a version of the database added, as steps towards an older one.
+inline const std::string withoutEighthVersion = "ALTER TABLE clock DROP COLUMN calendar;";
+
 inline const std::string withoutSeventhVersion =
     "DROP INDEX rooms_unstarted; DROP INDEX rooms_unstarted_by_age; DROP INDEX rooms_by_receiver;"
     "ALTER TABLE rooms DROP COLUMN created_at;"

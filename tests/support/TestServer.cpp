@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace support {
@@ -53,11 +54,17 @@ void TestPlayer::takesRealTimeOn(TestServer& server) {
     letTimePass = [&server](double seconds) { server.letTimePass(seconds); };
 }
 
+void TestServer::setTime(std::time_t now) {
+    steady += std::max<std::time_t>(0, now - time);
+    time = now;
+}
+
 void TestServer::letTimePass(double seconds) {
     partOfASecond += seconds;
     const double whole = std::floor(partOfASecond);
     partOfASecond -= whole;
     time += static_cast<std::time_t>(whole);
+    steady += static_cast<std::time_t>(whole);
 }
 
 void TestServer::limitAddresses(const server::AddressLimits& limits,
@@ -104,6 +111,7 @@ void TestServer::startWithLists(const std::filesystem::path& wordListFolder) {
     current = {.databaseFile = folder.path / "server.db",
                .wordListFolder = wordListFolder,
                .clock = [this] { return now(); },
+               .steadyClock = [this] { return steady.load(); },
                .limits = {.isLifted = true}};
     start();
 }

@@ -10,9 +10,9 @@
 
 namespace support {
 
-// The companion server inside the test's process, on a database of its own and with a clock that moves only
-// when a test moves it, or lets the time of a game pass. All its players come from one address, so it limits
-// no address unless a test asks it to. It runs from its construction. Whatever goes wrong here throws.
+// The companion server inside the test's process, on a database of its own and with clocks that move only
+// when a test moves them, or lets the time of a game pass. All its players come from one address, so it
+// limits no address unless a test asks it to. It runs from its construction. Whatever goes wrong here throws.
 class TestServer {
 public:
     using Words = WordLists::Words;
@@ -38,7 +38,10 @@ public:
     const server::Settings& settings() const { return current; }
 
     std::time_t now() const { return time; }
-    void setTime(std::time_t now) { time = now; }
+    // Sets the calendar. A move forward lets as much time pass; one back only puts the clock back.
+    void setTime(std::time_t now);
+    // Puts the calendar forward or back by so many seconds, while no time passes.
+    void stepClock(std::time_t seconds) { time += seconds; }
     // Moves the clock on by whole seconds, and keeps the rest for later.
     void letTimePass(double seconds);
 
@@ -57,6 +60,8 @@ private:
 
     TemporaryFolder folder;
     std::atomic<std::time_t> time = startTime;
+    // The clock that never steps.
+    std::atomic<std::time_t> steady = 0;
     double partOfASecond = 0;
     std::optional<WordLists> lists;
     server::Settings current;
