@@ -21,6 +21,8 @@ void measureProgram(Report& report);
 // What a client that sends the most that the server accepts earns per real minute, against the fastest honest
 // player, over a real minute and over a simulated week.
 void measureEarnings(Report& report);
+// The bytes written and the main thread's time per upload while 1,000 and 10,000 waiting uploads drain.
+void measureOutbox(Report& report);
 // The server program with 100,000 players and a million games, against the same with 1,000 players.
 void measureServer(Report& report);
 

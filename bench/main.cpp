@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
     const std::map<std::string, Section> sections{
         {"earnings", bench::measureEarnings}, {"frames", bench::measureFrames},
         {"loading", bench::measureLoading},   {"memory", bench::measureMemory},
-        {"program", bench::measureProgram},   {"rest", bench::measureRest},
-        {"server", bench::measureServer},
+        {"outbox", bench::measureOutbox},     {"program", bench::measureProgram},
+        {"rest", bench::measureRest},         {"server", bench::measureServer},
     };
 
     std::vector<std::string> chosen;

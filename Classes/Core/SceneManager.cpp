@@ -23,6 +23,8 @@
 #include "services/Log.h"
 #include "services/Services.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 using backend::BackEnd;
 
@@ -261,6 +263,22 @@ void SceneManager::onSendGame(const backend::Upload& upload, const backend::Game
 void SceneManager::onSendRound(const backend::Upload& upload, const backend::RoundResult& result) {
     const StationClaim claim = claimStations(roundStations(result));
     deliver(&GameOverScreen::onSendRound, upload.key, result, claim);
+}
+
+void SceneManager::onUploadsUnread(const backend::UnreadUploads& unread) {
+    std::vector<std::string> parts;
+    if (unread.damaged > 0) {
+        parts.push_back(text("smUploadsDamaged"));
+    }
+    if (unread.unreadable > 0) {
+        parts.push_back(text("smUploadsUnreadable") + "\n" + unread.firstUnreadable.string());
+    }
+    showNotice(fmt::format("{}", fmt::join(parts, "\n\n")));
+}
+
+void SceneManager::onUploadRefused(const backend::Upload& upload) {
+    showNotice(text("smUploadRefused"));
+    deliver(&GameOverScreen::onUploadRefused, upload.key);
 }
 
 void SceneManager::onSendAchievements() {

@@ -71,6 +71,8 @@ public:
     // The stations that the upload reached are claimed here, whatever screen is showing.
     void onSendGame(const backend::Upload& upload, const backend::GameCounters& counters) override;
     void onSendRound(const backend::Upload& upload, const backend::RoundResult& result) override;
+    void onUploadsUnread(const backend::UnreadUploads& unread) override;
+    void onUploadRefused(const backend::Upload& upload) override;
     void onSendAchievements() override;
     void onApproveAchievement() override;
     void onSendBonuses() override;

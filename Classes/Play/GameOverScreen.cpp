@@ -87,7 +87,10 @@ void GameOverScreen::initSingleGameFooter() {
     addPicture(*this, "stones.png", window(0.2f, 0.33f));
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
     if (!summary.paid) {
-        Label* note = addLabel(*this, text("gosPaidOnceOnline"), italic(40), window(0.5f, 0.255f));
+        // A game that could not be written is lost at the quit, which the player should know of.
+        const bool unsaved = backend::BackEnd::getInstance().isUploadUnsaved(summary.uploadKey);
+        Label* note = addLabel(*this, text(unsaved ? "gosNotKept" : "gosPaidOnceOnline"), italic(40),
+                               window(0.5f, 0.255f));
         note->setMaxWidth(0.9f * windowWidth());
         unpaidNote = note;
     }

@@ -24,6 +24,8 @@ public:
     void onEntered() override;
     void onGetRoomInfo(const backend::RoomDetails& room);
     void onSendGame(const std::string& uploadKey);
+    // The server will never pay this game: the note that promises it goes.
+    void onUploadRefused(const std::string& uploadKey);
     void onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
                      const StationClaim& claim);
     void onSendAchievements();

@@ -52,6 +52,12 @@ void GameOverScreen::onSendGame(const std::string& uploadKey) {
     }
 }
 
+void GameOverScreen::onUploadRefused(const std::string& uploadKey) {
+    if (uploadKey == summary.uploadKey) {
+        unpaidNote.remove();
+    }
+}
+
 void GameOverScreen::onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
                                  const StationClaim& claim) {
     if (awaitedUpload != requests_enum::SendMultiplayerGame || uploadKey != summary.uploadKey) {

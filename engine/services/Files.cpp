@@ -77,14 +77,6 @@ bool replaceFile(const fs::path& path, std::string_view content) {
     return replaced;
 }
 
-bool removeFile(const fs::path& path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-        logError("cannot remove {}: {}", path.string(), std::strerror(errno));
-        return false;
-    }
-    return syncFolderOf(path);
-}
-
 bool setFileAside(const fs::path& path) {
     std::string aside = path.string() + ".damaged";
     for (int number = 2; ::access(aside.c_str(), F_OK) == 0; ++number) {

@@ -16,9 +16,6 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // and once it returns true the new content survives a power cut.
 bool replaceFile(const std::filesystem::path& path, std::string_view content);
 
-// Removes the file for good, its folder's entry included.
-bool removeFile(const std::filesystem::path& path);
-
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2" and on when that is taken, so that it is
 // neither used again nor lost, nor does it replace one set aside before.
 bool setFileAside(const std::filesystem::path& path);

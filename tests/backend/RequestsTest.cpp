@@ -113,8 +113,12 @@ TEST(RequestsTest, EachIsRefusedWhileAnotherIsOutAndCanBeSentOnceThatHasFailed) 
             EXPECT_TRUE(exchange.send(client.backEnd));
         }
         EXPECT_TRUE(client.backEnd.isBusy());
+        // A refused game is told as what it is, and not as trouble with the server or the connection.
+        const std::string told = isUpload(exchange)
+                                     ? "refusedUpload(" + client.backEnd.getUploadInFlight() + ")"
+                                     : "popup alert(20101)";
         EXPECT_EQ(client.respond(R"({"errors":[{"error_code":20101}]})"),
-                  "popup alert(20101) failed(" + exchange.action + ")");
+                  told + " failed(" + exchange.action + ")");
         EXPECT_EQ(client.backEnd.countWaitingUploads(), 0u) << "the server's verdict on it stands";
     }
 }

@@ -50,8 +50,10 @@ TEST_F(SignInSequenceTest, TheGameServiceAccountSignsInWithThePushTokenAndNoSecr
     EXPECT_EQ(game.state().getFBToken(), "facebook-secret");
 
     std::string written = game.getLog() + testing::PrintToString(game.host.calls);
-    for (const auto& file : std::filesystem::directory_iterator(game.dataFolder.path)) {
-        written += engine::readFile(file).value();
+    for (const auto& file : std::filesystem::recursive_directory_iterator(game.dataFolder.path)) {
+        if (file.is_regular_file()) {
+            written += engine::readFile(file).value();
+        }
     }
     for (const char* secret : {"id-Alice", "push-secret", "facebook-secret"}) {
         EXPECT_EQ(written.find(secret), std::string::npos) << secret;

@@ -128,10 +128,62 @@ class WindowTest(ProgramTest):
 
     def test_a_game_played_while_the_server_is_stopped_reaches_it_once_it_is_back(self):
         address, database = free_address(), self.home / "server.db"
+        game, window, click = self.play_once_and_lose_the_server(address, database)
+        self.wait_for(game, "Enter the GameScreen_4 letters", count=2, meanwhile=lambda: click(PLAY_FOUR_LETTERS))
+        self.wait_for(game, "Enter the GameOverScreen", count=2, meanwhile=lambda: click(QUIT, YES))
+        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
+
+        self.serve(address, database)
+        # Back in front, the game signs in, and its outbox follows.
+        self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window)
+        deadline = time.monotonic() + PATIENCE
+        while rows(database, "SELECT count(*) FROM games") != [(2,)]:
+            self.assertLess(time.monotonic(), deadline, "the game played offline has not reached the server")
+            time.sleep(0.2)
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+
+    def test_an_outbox_file_cut_short_loses_only_its_own_game_and_the_player_is_told(self):
+        address, database = free_address(), self.home / "server.db"
+        # Two games played without the server wait in two files; the newer is cut short by a crash.
+        game, window, click = self.play_once_and_lose_the_server(address, database)
+        for played in (2, 3):
+            self.wait_for(game, "Enter the GameScreen_4 letters", count=played,
+                          meanwhile=lambda: click(PLAY_FOUR_LETTERS if played == 2 else PLAY_AGAIN))
+            self.wait_for(game, "Enter the GameOverScreen", count=played, meanwhile=lambda: click(QUIT, YES))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+        (outbox,) = self.data.glob("profiles/*/outbox")
+        waiting = sorted(outbox.glob("*.json"))
+        self.assertEqual(len(waiting), 2)
+        waiting[1].write_bytes(waiting[1].read_bytes()[:-3])
+
+        self.serve(address, database)
+        game, window = self.open_window(*self.options(address))
+        deadline = time.monotonic() + PATIENCE
+        while [file.name for file in outbox.iterdir()] != [waiting[1].name + ".damaged"]:
+            self.assertLess(time.monotonic(), deadline, "the whole game has not reached the server")
+            time.sleep(0.2)
+        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(2,)])
+        self.assertIn("is damaged, and is set aside", self.printed_so_far(game))
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(self.finish(game)[0], 0)
+
+    @staticmethod
+    def options(address):
+        return ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
+
+    def serve(self, address, database):
+        """The companion server, once it listens."""
         server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
         server.stdout.readline()
-        options = ("--server", "http://" + address, "--size", f"{WIDTH}x{HEIGHT}", "--player", "Ann", "--verbose")
-        game, window = self.open_window(*options)
+        return server
+
+    def play_once_and_lose_the_server(self, address, database):
+        """A first run that plays a game, and a second, with the server stopped, that plays with the word lists
+        that it has. Returns the second run's game, window and clicker."""
+        server = self.serve(address, database)
+        game, window = self.open_window(*self.options(address))
         click = self.clicker(window)
         self.wait_for(game, "Enter the TutorialScreen", meanwhile=lambda: click(PLAY_FOUR_LETTERS))
         self.wait_for(game, "Enter the GameScreen_4 letters", meanwhile=lambda: click(GET_STARTED))
@@ -141,24 +193,9 @@ class WindowTest(ProgramTest):
         server.terminate()
         server.wait(PATIENCE)
 
-        # The next run finds no server, and plays with the word lists that it has.
-        game, window = self.open_window(*options)
+        game, window = self.open_window(*self.options(address))
         self.wait_until_printed(game, "WARNING! 104 [0]")
-        click = self.clicker(window)
-        self.wait_for(game, "Enter the GameScreen_4 letters", count=2, meanwhile=lambda: click(PLAY_FOUR_LETTERS))
-        self.wait_for(game, "Enter the GameOverScreen", count=2, meanwhile=lambda: click(QUIT, YES))
-        self.assertEqual(rows(database, "SELECT count(*) FROM games"), [(1,)])
-
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", database], stdout=subprocess.PIPE)
-        server.stdout.readline()
-        # Back in front, the game signs in, and its outbox follows.
-        self.xdotool("windowunmap", "--sync", window, "windowmap", "--sync", window)
-        deadline = time.monotonic() + PATIENCE
-        while rows(database, "SELECT count(*) FROM games") != [(2,)]:
-            self.assertLess(time.monotonic(), deadline, "the game played offline has not reached the server")
-            time.sleep(0.2)
-        ask_to_close(self.environment["DISPLAY"], window)
-        self.assertEqual(self.finish(game)[0], 0)
+        return game, window, self.clicker(window)
 
     def wait_until_printed(self, game, text):
         deadline = time.monotonic() + PATIENCE
@@ -171,9 +208,7 @@ class WindowTest(ProgramTest):
         game, window = self.open_window("--server", "http://" + address, "--player", "Ann", "--verbose")
         self.wait_until_printed(game, "WARNING! 104 [0]")
         self.xdotool("windowunmap", "--sync", window)
-        server = self.spawn([BUILD / "drubo7-server", "--listen", address, "--db", self.home / "later.db"],
-                            stdout=subprocess.PIPE)
-        server.stdout.readline()
+        self.serve(address, self.home / "later.db")
         self.xdotool("windowmap", "--sync", window)
         self.wait_for(game, "Response message: get_dictionary", count=4)
         ask_to_close(self.environment["DISPLAY"], window)

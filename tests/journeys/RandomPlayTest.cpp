@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <map>
 #include <regex>
+#include <set>
 #include <thread>
 
 namespace support {
@@ -72,6 +73,36 @@ struct Participant {
         return keys;
     }
 
+    // Quits as a kill would, with the newest waiting upload's file cut short, and starts again.
+    void restartWithADamagedOutbox() {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.path / "outbox")) {
+            if (entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+            }
+        }
+        if (!files.empty()) {
+            const std::filesystem::path& newest = std::ranges::max(files);
+            std::filesystem::resize_file(newest, std::filesystem::file_size(newest) - 5);
+        }
+        game.start();
+        game.wait(1);
+    }
+
+    // The keys of the uploads whose files were set aside as damaged, which no run can send any more.
+    std::set<std::string> damagedKeys() const {
+        static const std::regex key(R"re("key":"([^"]+)")re");
+        std::set<std::string> keys;
+        for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.path / "outbox")) {
+            const std::string text = engine::readFile(entry.path()).value_or("");
+            if (std::smatch found; entry.path().string().find(".damaged") != std::string::npos &&
+                                   std::regex_search(text, found, key)) {
+                keys.insert(found[1].str());
+            }
+        }
+        return keys;
+    }
+
     int countGamesOpened() const {
         const auto events = game.host.argumentsOf("logEvent");
         return static_cast<int>(std::ranges::count_if(events, [](const std::string& event) {
@@ -114,6 +145,10 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
                 ASSERT_TRUE(participant->player.findWayHome())
                     << "Stranded at " << testing::PrintToString(participant->game.texts());
             }
+            // Half-way between two returns, while the connection is as bad as it gets.
+            if (turn % turnsBetweenReturns == turnsBetweenReturns / 2) {
+                participant->restartWithADamagedOutbox();
+            }
         }
         ASSERT_GE(server.number("SELECT min(min(stones, skips, hints, solves)) FROM players"), 0);
         ASSERT_LE(server.number("SELECT count(*) FROM games WHERE seconds > 0"),
@@ -122,10 +157,18 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
     // Every game that either device played is on the server once, and each device shows what the server has.
     // Only a round can be refused for good, when its room has gone meanwhile.
     std::map<std::string, std::string> keys;
+    std::size_t damaged = 0;
     for (Participant* participant : {&first, &second}) {
         participant->drainOutbox();
         keys.merge(participant->uploadKeys());
         EXPECT_EQ(participant->game.state().wallet.balances(), participant->game.serverBalances());
+        // A damaged upload is lost, unless an earlier send of it got through.
+        damaged += participant->damagedKeys().size();
+        for (const std::string& key : participant->damagedKeys()) {
+            if (server.number(fmt::format("SELECT count(*) FROM upload_keys WHERE key = '{}'", key)) == 0) {
+                keys.erase(key);
+            }
+        }
     }
     static const std::regex refusal("refuses the upload ([^ ]+) for good");
     const std::string log = Driver::getLog();
@@ -144,11 +187,13 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
     }
     EXPECT_EQ(server.number("SELECT count(*) FROM games"),
               server.number("SELECT count(DISTINCT game_id) FROM upload_keys WHERE game_id > 0"));
-    fmt::print("{} frames, {} resent requests, {} games, {} rooms; the first player's moves: {}\n",
-               framesMade(), first.connection.getResends() + second.connection.getResends(),
-               server.number("SELECT count(*) FROM games"),
-               server.number("SELECT total(seq) FROM sqlite_sequence WHERE name = 'rooms'"),
-               testing::PrintToString(first.player.getMovesByScreen()));
+    fmt::print(
+        "{} frames, {} resent requests, {} damaged uploads, {} games, {} rooms; the first player's moves: "
+        "{}\n",
+        framesMade(), first.connection.getResends() + second.connection.getResends(), damaged,
+        server.number("SELECT count(*) FROM games"),
+        server.number("SELECT total(seq) FROM sqlite_sequence WHERE name = 'rooms'"),
+        testing::PrintToString(first.player.getMovesByScreen()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(0, 4));

@@ -2,6 +2,7 @@
 #include "Match/MatchProgressionScreen.h"
 #include "Wire/Stakes.h"
 #include "play/Player.h"
+#include "services/Files.h"
 #include "support/TestPlayer.h"
 
 using namespace support;
@@ -90,6 +91,25 @@ TEST_F(SingleGameEndTest, AServerThatTakesTheGameAndNeverAnswersHoldsNoButton) {
     game.releaseReplies();
     game.settle();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+}
+
+TEST_F(SingleGameEndTest, AGameThatCannotBeKeptOnTheDeviceIsStillSentAndTheResultSaysSo) {
+    const std::filesystem::path outbox = game.dataFolder.path / "outbox";
+    std::filesystem::remove_all(outbox);
+    engine::replaceFile(outbox, "in the way");
+    findWords(game, 5);
+    game.setOffline(true);
+    confirmQuitting();
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>(3));
+    game.settle();
+    EXPECT_TRUE(game.showsText("gosNotKept"));
+    EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
+
+    game.setOffline(false);
+    game.choose("btn_find.png");
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_FALSE(game.showsText("gosNotKept"));
+    EXPECT_THAT(game.takeErrors(), testing::Each(HasSubstr("cannot write")));
 }
 
 TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
@@ -437,6 +457,22 @@ TEST_F(OfflineGamesTest, GamesLeftInTheOutboxByAQuitArePaidOnceAtTheNextStart) {
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 3);
 }
 
+TEST_F(OfflineGamesTest, AnUploadCutShortLosesItselfAloneAndThePlayerIsTold) {
+    playOffline(3);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataFolder.path / "outbox")) {
+        files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 3u);
+    std::ranges::sort(files);
+    std::filesystem::resize_file(files[1], std::filesystem::file_size(files[1]) - 3);
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score = 100"), 2);
+    EXPECT_EQ(game.serverBalances().stones, stones + 20);
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
+    EXPECT_TRUE(game.showsPart(game.text("smUploadsDamaged").substr(0, 20)));
+}
+
 TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     playOffline(20);
     restartOnline();
@@ -444,6 +480,48 @@ TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     EXPECT_EQ(game.serverBalances().stones, stones + 200);
     EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
+
+// A guest's game waits for the server when the player signs in with a new game-service account, and merges
+// the guest into it or not.
+class GuestGameTest : public testing::TestWithParam<bool> {
+protected:
+    static GameSettings asGuest() {
+        GameSettings settings = withWords({"FISH: An animal with gills."});
+        settings.player = "";
+        return settings;
+    }
+
+    Player game{asGuest()};
+};
+
+TEST_P(GuestGameTest, GoesToTheAccountThatTakesTheGuestInOrWithTheGuest) {
+    const bool merges = GetParam();
+    game.setOffline(true);
+    game.startGame();
+    findWords(game, 5);
+    quitGame(game);
+    ASSERT_EQ(game.backEnd().countWaitingUploads(), 1u);
+
+    game.host.player = "Carol";
+    game.setOffline(false);
+    game.network.sent.clear();
+    game.start();
+    ASSERT_TRUE(game.waitUntil([&] { return game.showsPart(game.text("hsMergeAccounts_1")); }, 30));
+    game.tapText(merges ? "gsQuitYes" : "gsQuitNo");
+    game.waitForHome();
+    game.settle();
+    EXPECT_EQ(game.backEnd().countWaitingUploads(), 0u);
+    // Whether the account that took the guest in has the allowance for it is the server's to judge.
+    if (merges) {
+        EXPECT_THAT(game.network.last("send_game"),
+                    HasSubstr(fmt::format(R"("user_id":{})", game.playerId())));
+    } else {
+        EXPECT_EQ(game.network.count("send_game"), 0);
+    }
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
+}
+
+INSTANTIATE_TEST_SUITE_P(Merges, GuestGameTest, testing::Bool());
 
 // The player has begun the first round of a match against Bob.
 class RoundEndTest : public GameEndTest {

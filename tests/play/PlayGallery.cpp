@@ -1,4 +1,5 @@
 #include "Play/GameOverScreen.h"
+#include "services/Files.h"
 #include "support/Gallery.h"
 #include "support/PlayByTouch.h"
 #include "support/TestPlayer.h"
@@ -69,6 +70,36 @@ TEST_P(PlayGallery, TheResultOfARound) {
 
 TEST_P(PlayGallery, TheResultOfAGameThatTheServerDoesNotHaveYet) {
     shootOfflineResult("result-offline", false);
+}
+
+TEST_P(PlayGallery, TheResultOfAGameThatCannotBeKept) {
+    game.startSignedIn();
+    const std::filesystem::path outbox = game.dataFolder.path / "outbox";
+    std::filesystem::remove_all(outbox);
+    engine::replaceFile(outbox, "in the way");
+    game.setOffline(true);
+    game.startGame();
+    findWords(game, 1);
+    quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.wait(0.5f);
+    shoot("result-unsaved");
+    game.takeErrors();
+}
+
+TEST_P(PlayGallery, TheOutboxsNotices) {
+    game.startSignedIn();
+    game.setOffline(true);
+    game.scenes()._spscificReplaceScene(GameOverScreen::createScene({}));
+    game.step();
+    game.scenes().onUploadsUnread({.damaged = 1,
+                                   .unreadable = 1,
+                                   .firstUnreadable = game.dataFolder.path / "outbox/000000000012.json"});
+    game.step();
+    shoot("notice-uploads-unread");
+    game.scenes().onUploadRefused({});
+    game.step();
+    shoot("notice-upload-refused");
 }
 
 TEST_P(PlayGallery, TheResultOfAReplayThatTheOpponentOvertook) {

@@ -157,22 +157,22 @@ void BackEnd::onHttpRequestCompleted(const engine::HttpResponse& response) {
         return;
     }
     const Request request = *std::exchange(inFlight, std::nullopt);
-    // Once the server answers, the outbox may go on; after a request that it never answered, it waits for
-    // the next that it does, and now and then asks itself. An upload that the server would not take waits
-    // too, rather than be sent again at once.
+    // The outbox goes on after every answer and every try. After a request that the server never answered
+    // it asks itself now and then, quietly; so it does after an upload that the server would not take and
+    // that it keeps, rather than send it again at once.
     if (!response.succeeded()) {
         // After pauses, the player heard of it at the third failure long ago, and has moved on since.
         reportFailure({ErrorCode::NoResponse, fmt::format("[{}] {}", response.status, response.error)},
                       !waitsBetweenSends(request.kind));
-        if (request.upload) {
-            probeOutboxLater();
-        }
+        probeOutboxLater();
     } else if (handleReply(request, response.body)) {
         sendOutboxSoon();
         // Only a request that went through finds the server again: the popup of an error must stay.
         onServerAnswers();
         return;
-    } else if (!request.upload && !request.asksTotals) {
+    } else if (request.upload && outbox().contains(request.upload->key)) {
+        probeOutboxLater();
+    } else {
         sendOutboxSoon();
     }
     listener->onRequestFailed(request.kind);
@@ -217,7 +217,7 @@ void BackEnd::resend() {
     reportFailure(reconnecting, !waits);
     // While the sends are seconds apart, the popup shows once: a player who has closed it is not asked again
     // every few seconds. The screen that waits for the request stays, since the reply may yet come.
-    if (waits && failures == silentFailures + 1) {
+    if (waits && failures == silentFailures + 1 && isAwaited(*inFlight)) {
         listener->showAWSError(reconnecting.code);
     }
 }
@@ -244,9 +244,14 @@ bool BackEnd::handleReply(const Request& request, const std::string& body) {
             state->replaceAnonymousAccount();
             return true;
         }
-        noteRefusal(request, errors.front().code);
+        // A refused upload has its own message, and one that the player has left behind only its log.
+        const bool toldApart = noteRefusal(request, errors.front().code) || !isAwaited(request);
         for (const Error& error : errors) {
-            guiError(error);
+            if (toldApart && error.code != ErrorCode::Banned) {
+                logError(error);
+            } else {
+                guiError(error);
+            }
         }
         return false;
     }

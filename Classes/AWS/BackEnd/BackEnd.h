@@ -141,6 +141,8 @@ public:
     // The key of the last one handed over in this run, or the empty text.
     const std::string& getNewestUpload() const { return newestUpload; }
     std::size_t countWaitingUploads();
+    // The upload waits in this run alone: its file could not be written, and a quit loses it.
+    bool isUploadUnsaved(const std::string& key);
     // Of all the uploads that wait for this player: what the device shows already and the server does not yet
     // have.
     Balances waitingAidChange(int playerId);
@@ -234,7 +236,15 @@ private:
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void probeOutboxLater();
-    void noteRefusal(const Request& request, ErrorCode code);
+    // Returns true when the refusal was of an upload, for good, which the outbox lets go.
+    bool noteRefusal(const Request& request, ErrorCode code);
+    // A screen waits for the request: any but an upload that the player has left behind.
+    bool isAwaited(const Request& request) const;
+    // The outbox's side of the two answers to the offer of a merge.
+    void onGuestMerged();
+    void onGuestDeleted();
+    // A new guest account follows one that the device no longer has, such as one that the server has lost.
+    void onGuestReplaced();
 
     GameState* state = nullptr;
     ResultListener* listener = nullptr;
@@ -256,6 +266,7 @@ private:
     std::string tmpToken;
     std::optional<User> currentUser; // Outlasts a later login that fails.
     bool authorised = false;
+    bool signedInAsGuest = false; // The current user is an anonymous account.
     bool signInRetryPending = false;
     bool toldOfPostponement = false;
 

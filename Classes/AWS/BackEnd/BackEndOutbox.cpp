@@ -16,7 +16,9 @@
 namespace backend {
 namespace {
 
-constexpr auto outboxFile = "outbox.json";
+constexpr auto outboxFolder = "outbox";
+// Where older versions kept every upload in one file.
+constexpr auto formerOutboxFile = "outbox.json";
 // Seconds. While the server stays away after an upload's resends ran out, the oldest upload goes again this
 // often, once each time and without a word to the player, until the server answers.
 constexpr std::time_t probePause = 60;
@@ -46,13 +48,22 @@ std::string newUploadKey() {
 
 Outbox& BackEnd::outbox() {
     if (!results) {
-        results.emplace(engine::services().files.getWritableFolder() / outboxFile);
+        const std::filesystem::path& folder = engine::services().files.getWritableFolder();
+        results.emplace(folder / outboxFolder, folder / formerOutboxFile);
+        if (const UnreadUploads& unread = results->unread();
+            listener && (unread.damaged > 0 || unread.unreadable > 0)) {
+            listener->onUploadsUnread(unread);
+        }
     }
     return *results;
 }
 
 std::size_t BackEnd::countWaitingUploads() {
     return outbox().size();
+}
+
+bool BackEnd::isUploadUnsaved(const std::string& key) {
+    return outbox().isUnsaved(key);
 }
 
 Balances BackEnd::waitingAidChange(int playerId) {
@@ -76,6 +87,7 @@ Upload BackEnd::newUpload(requests_enum kind, const PlayedGame& game) const {
         .key = newUploadKey(),
         .kind = kind,
         .playerId = currentUser ? currentUser->userId : 0,
+        .byGuest = currentUser && signedInAsGuest,
         .aidChange = {.skips = game.change.skips, .hints = game.change.hints, .solves = game.change.solves}};
 }
 
@@ -152,8 +164,12 @@ void BackEnd::sendOutbox() {
 }
 
 void BackEnd::sendUpload(Upload upload) {
-    // One played before anybody had signed in is the next player's.
-    upload.playerId = currentUser->userId;
+    // One played before anybody had signed in is the first account's that it goes for, and no other's.
+    if (upload.playerId == 0) {
+        outbox().claim(upload.key, currentUser->userId, signedInAsGuest);
+        upload.playerId = currentUser->userId;
+        upload.byGuest = signedInAsGuest;
+    }
     const std::string json = upload.kind == requests_enum::SendGame
                                  ? fmt::format(R"({{ "user_id":{}, {})", upload.playerId, upload.json)
                                  : fmt::format(R"({{"room_id":{}, "go_to_stage":{}, {})", upload.roomId,
@@ -180,6 +196,10 @@ void BackEnd::probeOutboxLater() {
     engine::services().after(probePause, [this] {
         probePosted = false;
         if (!maySendOutbox()) {
+            // Another request, or the player's sign-in, may still end without an answer.
+            if (outbox().size() > 0) {
+                probeOutboxLater();
+            }
             return;
         }
         if (const Upload* next = outbox().oldestFor(currentUser->userId)) {
@@ -201,12 +221,31 @@ void BackEnd::sendOutboxSoon() {
     });
 }
 
-void BackEnd::noteRefusal(const Request& request, ErrorCode code) {
+bool BackEnd::noteRefusal(const Request& request, ErrorCode code) {
     balancesStale = balancesStale || (authorised && !request.asksTotals);
-    if (request.upload && isVerdict(code)) {
-        engine::logWarning("drubo7::backend the server refuses the upload {} for good", request.upload->key);
-        outbox().remove(request.upload->key);
+    if (!request.upload || !isVerdict(code)) {
+        return false;
     }
+    engine::logWarning("drubo7::backend the server refuses the upload {} for good", request.upload->key);
+    outbox().remove(request.upload->key);
+    listener->onUploadRefused(*request.upload);
+    return true;
+}
+
+bool BackEnd::isAwaited(const Request& request) const {
+    return !request.upload || (!request.upload->isProbe && request.upload->key == newestUpload);
+}
+
+void BackEnd::onGuestMerged() {
+    outbox().giveGuestUploadsTo(currentUser->userId, false);
+}
+
+void BackEnd::onGuestReplaced() {
+    outbox().giveGuestUploadsTo(currentUser->userId, true);
+}
+
+void BackEnd::onGuestDeleted() {
+    outbox().dropGuestUploads();
 }
 
 } // namespace backend

@@ -101,6 +101,8 @@ bool BackEnd::createAnon(const std::string& apnsToken, const std::string& platfo
             return;
         }
         currentUser->isNew = true;
+        // The games of a guest that the device no longer has would otherwise wait for ever.
+        onGuestReplaced();
         if (state->getAnonymousPlayerName().empty()) {
             state->setAnonymousPlayerName(currentUser->nick);
         }
@@ -117,6 +119,9 @@ bool BackEnd::deleteAnon(const std::string& nickname) {
     }
     const std::string body = fmt::format(R"({{"nickname":{}}})", quote(nickname));
     sendRequest(requests_enum::DeleteAnon, body, [this](const Reply&) {
+        // The player chose to lose the guest's progress, and the games that it has not been paid for are part
+        // of it: no account would take them any more.
+        onGuestDeleted();
         state->setAnonymousPlayerName("");
         finishLogin();
     });
@@ -135,6 +140,7 @@ bool BackEnd::migrateUser(const std::string& nickname, int userId, const std::st
         if (acceptLogin(reply, "guiMigrateToGC")) {
             // The home screen would take an empty list for no progress, and clear what has just been merged.
             currentUser->achievements = reply.getAchievementsFromDataJSON();
+            onGuestMerged();
             state->setAnonymousPlayerName("");
             finishLogin();
         }
@@ -152,6 +158,8 @@ bool BackEnd::acceptLogin(const Reply& reply, std::string_view logTitle) {
         listener->onRequestFailed(reply.request);
         return false;
     }
+    signedInAsGuest =
+        reply.request == requests_enum::LoginAsAnon || reply.request == requests_enum::CreateAnon;
     toldOfPostponement = false;
     const Balances balances = reply.getBalances();
     currentUser = User{.userId = userId,

@@ -1,22 +1,29 @@
 #include "AWS/BackEnd/Outbox.h"
 
 #include "AWS/BackEnd/Json.h"
+#include "Wire/Integers.h"
 #include "services/Files.h"
 #include "services/Log.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+
+namespace fs = std::filesystem;
 
 namespace backend {
 namespace {
 
+constexpr std::string_view extension = ".json";
+constexpr int numberDigits = 12;
+
 std::string toJson(const Upload& upload) {
     return fmt::format(
-        R"({{"key":{}, "action":{}, "player_id":{}, "request":{}, "room_id":{}, "stage":{}, )"
+        R"({{"key":{}, "action":{}, "player_id":{}, "by_guest":{}, "request":{}, "room_id":{}, "stage":{}, )"
         R"("seconds":{}, "words_in_45":{}, "words_found":{}, "skips":{}, "hints":{}, "solves":{}}})",
-        quote(upload.key), quote(requestToString(upload.kind)), upload.playerId, quote(upload.json),
-        upload.roomId, upload.stage, upload.measured.seconds, upload.measured.wordsIn45,
+        quote(upload.key), quote(requestToString(upload.kind)), upload.playerId, upload.byGuest ? 1 : 0,
+        quote(upload.json), upload.roomId, upload.stage, upload.measured.seconds, upload.measured.wordsIn45,
         upload.measured.wordsFound, upload.aidChange.skips, upload.aidChange.hints, upload.aidChange.solves);
 }
 
@@ -31,6 +38,7 @@ std::optional<Upload> fromJson(JsonValue entry) {
     return Upload{.key = std::string(*key),
                   .kind = kind,
                   .playerId = entry["player_id"].asInt().value_or(0),
+                  .byGuest = entry["by_guest"].asInt().value_or(0) != 0,
                   .json = std::string(*json),
                   .roomId = entry["room_id"].asInt().value_or(0),
                   .stage = entry["stage"].asInt().value_or(0),
@@ -42,65 +50,231 @@ std::optional<Upload> fromJson(JsonValue entry) {
                                 .solves = entry["solves"].asInt().value_or(0)}};
 }
 
+std::optional<Upload> fromText(std::string text) {
+    const JsonDocument document(std::move(text));
+    return fromJson(document.root());
+}
+
+// The number of an upload's file, or nothing for any other name.
+std::optional<unsigned long long> numberOf(const std::string& name) {
+    if (!name.ends_with(extension)) {
+        return std::nullopt;
+    }
+    return parseInteger<unsigned long long>(std::string_view(name).substr(0, name.size() - extension.size()));
+}
+
+// The number in any name that an upload's file has had: its own, set aside, or a draft of it.
+std::optional<unsigned long long> numberIn(const std::string& name) {
+    const std::size_t end = name.find(extension);
+    return end == std::string::npos ? std::nullopt : parseInteger<unsigned long long>(name.substr(0, end));
+}
+
 } // namespace
 
-Outbox::Outbox(std::filesystem::path file) : file(std::move(file)) {
-    const std::optional<std::string> text = engine::readFile(this->file);
-    if (!text) {
-        return;
-    }
-    const JsonDocument document(*text);
-    const JsonValue list = document.root()["uploads"];
-    bool damaged = !list.isArray();
-    for (const JsonValue entry : list.elements()) {
-        if (std::optional<Upload> upload = fromJson(entry)) {
-            uploads.push_back(std::move(*upload));
-        } else {
-            damaged = true;
+Outbox::Outbox(fs::path folder, fs::path formerFile) : folder(std::move(folder)) {
+    std::error_code error;
+    fs::create_directories(this->folder, error);
+    readFolder();
+    moveFormerFile(formerFile);
+}
+
+void Outbox::readFolder() {
+    std::map<unsigned long long, std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error)) {
+        const std::string name = file->path().filename().string();
+        if (const std::optional<unsigned long long> number = numberIn(name)) {
+            nextNumber = std::max(nextNumber, *number + 1);
+        }
+        if (const std::optional<unsigned long long> number = numberOf(name)) {
+            names.emplace(*number, name);
+        } else if (name.find(".damaged") == std::string::npos) {
+            // A draft that a kill left behind: the file that it was to replace still holds its upload.
+            std::error_code ignored;
+            fs::remove(file->path(), ignored);
         }
     }
-    if (damaged) {
-        engine::logWarning("drubo7::backend the outbox is damaged; set aside what could not be read");
-        engine::setFileAside(this->file);
-        save();
+    for (const auto& [number, name] : names) {
+        const std::optional<std::string> text = engine::readFile(folder / name);
+        if (!text) {
+            engine::logWarning("drubo7::backend the upload {} cannot be read, and stays", name);
+            noteUnreadable(folder / name);
+        } else if (std::optional<Upload> upload = fromText(*text); !upload) {
+            engine::logWarning("drubo7::backend the upload {} is damaged, and is set aside", name);
+            engine::setFileAside(folder / name);
+            ++unreadFiles.damaged;
+        } else if (!std::ranges::any_of(
+                       uploads, [&](const Entry& entry) { return entry.upload.key == upload->key; })) {
+            uploads.push_back({std::move(*upload), name});
+        }
+    }
+}
+
+void Outbox::moveFormerFile(const fs::path& formerFile) {
+    std::error_code error;
+    if (!fs::exists(formerFile, error)) {
+        return;
+    }
+    const std::optional<std::string> text = engine::readFile(formerFile);
+    if (!text) {
+        engine::logWarning("drubo7::backend {} cannot be read, and stays", formerFile.string());
+        noteUnreadable(formerFile);
+        return;
+    }
+    // It held one upload a line, so that a cut or a bad byte spoils the line that it falls in alone.
+    int damaged = 0;
+    bool allKept = true;
+    std::size_t start = 0;
+    for (std::size_t end = 0; start < text->size(); start = end + 1) {
+        end = std::min(text->find('\n', start), text->size());
+        std::string line = text->substr(start, end - start);
+        if (line.ends_with(',')) {
+            line.pop_back();
+        }
+        if (!line.starts_with("{\"key\"")) {
+            damaged += line.starts_with("{\"uploads\"") || line.starts_with("]}") || line.empty() ? 0 : 1;
+        } else if (std::optional<Upload> upload = fromText(std::move(line)); !upload) {
+            ++damaged;
+        } else if (!std::ranges::any_of(
+                       uploads, [&](const Entry& entry) { return entry.upload.key == upload->key; })) {
+            uploads.push_back({std::move(*upload), ""});
+            allKept = write(uploads.back()) && allKept;
+        }
+    }
+    if (!allKept) {
+        // It keeps what could not be moved for the next run, which finds the moved ones by their keys.
+        return;
+    }
+    if (damaged > 0) {
+        engine::logWarning("drubo7::backend {} held {} damaged uploads; it is set aside", formerFile.string(),
+                           damaged);
+        unreadFiles.damaged += damaged;
+        engine::setFileAside(formerFile);
+    } else {
+        fs::remove(formerFile, error);
+    }
+}
+
+void Outbox::noteUnreadable(const fs::path& file) {
+    if (unreadFiles.unreadable++ == 0) {
+        unreadFiles.firstUnreadable = file;
+    }
+}
+
+bool Outbox::write(Entry& entry) {
+    if (entry.fileName.empty()) {
+        entry.fileName = fmt::format("{:0{}}{}", nextNumber++, numberDigits, extension);
+    }
+    if (!engine::replaceFile(folder / entry.fileName, toJson(entry.upload))) {
+        engine::logWarning("drubo7::backend the upload {} cannot be written to {}", entry.upload.key,
+                           folder.string());
+        // A later run would send the upload as it was, such as for an account that it no longer belongs to.
+        erase(entry);
+        entry.fileName.clear();
+        return false;
+    }
+    return true;
+}
+
+void Outbox::erase(const Entry& entry) {
+    // Without a sync: a removal that a power cut undoes sends an acknowledged upload again, which the server
+    // answers without paying it twice.
+    std::error_code error;
+    if (!entry.fileName.empty() && !fs::remove(folder / entry.fileName, error) && error) {
+        engine::logWarning("drubo7::backend cannot remove {}: {}", entry.fileName, error.message());
     }
 }
 
 bool Outbox::add(Upload upload) {
-    uploads.push_back(std::move(upload));
-    return save();
+    const bool held = upload.held;
+    upload.held = false;
+    uploads.push_back({std::move(upload), ""});
+    const bool kept = write(uploads.back());
+    uploads.back().upload.held = held;
+    return kept;
 }
 
 void Outbox::remove(const std::string& key) {
-    std::erase_if(uploads, [&](const Upload& upload) { return upload.key == key; });
-    save();
+    // Keys are unique, and a drain takes the oldest: the search ends at once.
+    if (const auto found = find(key); found != uploads.end()) {
+        erase(*found);
+        uploads.erase(found);
+    }
 }
 
 void Outbox::releaseAll() {
-    for (Upload& upload : uploads) {
-        upload.held = false;
+    for (Entry& entry : uploads) {
+        entry.upload.held = false;
     }
 }
 
 void Outbox::setStage(const std::string& key, int stage) {
-    for (Upload& upload : uploads) {
-        if (upload.key == key && upload.stage != stage) {
-            upload.stage = stage;
-            save();
+    if (const auto found = find(key); found != uploads.end() && found->upload.stage != stage) {
+        found->upload.stage = stage;
+        write(*found);
+    }
+}
+
+void Outbox::claim(const std::string& key, int playerId, bool byGuest) {
+    if (const auto found = find(key); found != uploads.end() && found->upload.playerId == 0) {
+        found->upload.playerId = playerId;
+        found->upload.byGuest = byGuest;
+        write(*found);
+    }
+}
+
+std::deque<Outbox::Entry>::iterator Outbox::find(const std::string& key) {
+    return std::ranges::find_if(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
+}
+
+void Outbox::giveGuestUploadsTo(int playerId, bool toGuest) {
+    for (Entry& entry : uploads) {
+        if (entry.upload.byGuest && entry.upload.playerId != playerId) {
+            entry.upload.playerId = playerId;
+            entry.upload.byGuest = toGuest;
+            write(entry);
         }
     }
 }
 
-const Upload* Outbox::oldestFor(int playerId) const {
-    const auto found = std::ranges::find_if(uploads, [&](const Upload& upload) {
-        return !upload.held && (upload.playerId == playerId || upload.playerId == 0);
+void Outbox::dropGuestUploads() {
+    std::erase_if(uploads, [&](const Entry& entry) {
+        if (!entry.upload.byGuest) {
+            return false;
+        }
+        erase(entry);
+        return true;
     });
-    return found == uploads.end() ? nullptr : &*found;
+}
+
+const Upload* Outbox::oldestFor(int playerId) const {
+    const auto found = std::ranges::find_if(uploads, [&](const Entry& entry) {
+        return !entry.upload.held && (entry.upload.playerId == playerId || entry.upload.playerId == 0);
+    });
+    return found == uploads.end() ? nullptr : &found->upload;
+}
+
+bool Outbox::contains(const std::string& key) const {
+    return std::ranges::any_of(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
+}
+
+std::vector<std::string> Outbox::keys() const {
+    std::vector<std::string> found;
+    for (const Entry& entry : uploads) {
+        found.push_back(entry.upload.key);
+    }
+    return found;
+}
+
+bool Outbox::isUnsaved(const std::string& key) const {
+    return std::ranges::any_of(
+        uploads, [&](const Entry& entry) { return entry.upload.key == key && entry.fileName.empty(); });
 }
 
 Balances Outbox::waitingAidChange(int playerId) const {
     Balances sum;
-    for (const Upload& upload : uploads) {
+    for (const Entry& entry : uploads) {
+        const Upload& upload = entry.upload;
         if (upload.playerId == playerId || upload.playerId == 0) {
             sum.skips += upload.aidChange.skips;
             sum.hints += upload.aidChange.hints;
@@ -108,18 +282,6 @@ Balances Outbox::waitingAidChange(int playerId) const {
         }
     }
     return sum;
-}
-
-bool Outbox::save() const {
-    std::vector<std::string> entries;
-    for (const Upload& upload : uploads) {
-        entries.push_back(toJson(upload));
-    }
-    if (!engine::replaceFile(file, fmt::format("{{\"uploads\":[\n{}\n]}}\n", fmt::join(entries, ",\n")))) {
-        engine::logWarning("drubo7::backend the outbox cannot be written to {}", file.string());
-        return false;
-    }
-    return true;
 }
 
 } // namespace backend

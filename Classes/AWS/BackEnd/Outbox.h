@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -20,7 +21,11 @@ struct MeasuredPlay {
 struct Upload {
     std::string key; // The server pays each key once, whatever token carries it.
     requests_enum kind = requests_enum::SendGame;
-    int playerId = 0; // Who played it: only that player's sign-in sends it.
+    // Who played it, and only that player's sign-in sends it. Zero when nobody had signed in: the first
+    // account that it is sent for claims it, on the disk before it goes.
+    int playerId = 0;
+    // Played on a guest account, which a merge hands over to the account that takes it in.
+    bool byGuest = false;
     std::string json; // The request, its key included, but not the members that follow.
     // A round's room, and the stage that its turn leads to, which may be known only once the result screen
     // has asked for the room.
@@ -28,36 +33,76 @@ struct Upload {
     int stage = 0;
     MeasuredPlay measured;
     Balances aidChange; // Already made on the device: won less used.
-    // For this run, until the screen that shows it lets it go. One that an earlier run left is never held.
+    // Kept back from sending in this run until the screen that shows it lets it go. Never on the disk: one
+    // that an earlier run left goes as soon as its player is signed in.
     bool held = false;
     // Sent once, without resends or messages, to find out whether the server is back.
     bool isProbe = false;
 };
 
-// The uploads that wait for the server, oldest first. Each is on the device, in one file that is replaced
-// whole, from the moment it is added until it is taken out: a quit, a crash or a restart loses none.
+// What the reading of the outbox's folder found that it could not use.
+struct UnreadUploads {
+    // Set aside under a name of its own, beside the others.
+    int damaged = 0;
+    // Left where it is, such as a file that the player may not read; a later run tries again.
+    int unreadable = 0;
+    std::filesystem::path firstUnreadable;
+};
+
+// The uploads that wait for the server, oldest first. Each stands alone in a file of its own in one folder,
+// from the moment it is added until it is taken out: a quit, a crash or a restart loses none, damage to one
+// file loses that upload alone, and each change writes only the file that it concerns.
 class Outbox {
 public:
-    // Reads what an earlier run left. A file that cannot be read is set aside, and the outbox starts empty.
-    explicit Outbox(std::filesystem::path file);
+    // Reads what earlier runs left in the folder, and moves over the uploads of the single file that older
+    // versions kept, which is then removed, or set aside when a line of it was damaged. A file that cannot be
+    // parsed is set aside; one that cannot be opened stays, and its name is never taken by a new upload.
+    Outbox(std::filesystem::path folder, std::filesystem::path formerFile);
 
-    // Returns false when it could not be written, and then it is still held for this run.
+    // Returns false when it could not be written: it is then sent in this run only.
     bool add(Upload upload);
     void remove(const std::string& key);
     void releaseAll();
     void setStage(const std::string& key, int stage);
+    // Gives an upload that nobody had signed in for to the player, before it is sent for them.
+    void claim(const std::string& key, int playerId, bool byGuest);
+    // The uploads of guest accounts belong to this account: after a merge the one that took the guest in,
+    // or the guest that replaces one which the server no longer knows.
+    void giveGuestUploadsTo(int playerId, bool toGuest);
+    // After the guest account has been deleted, with all it had.
+    void dropGuestUploads();
     // The oldest that this player may send: one of theirs, or one played before anyone had signed in on the
     // device, and not held. Null when there is none.
     const Upload* oldestFor(int playerId) const;
     std::size_t size() const { return uploads.size(); }
+    bool contains(const std::string& key) const;
+    // Oldest first.
+    std::vector<std::string> keys() const;
+    // Whether the upload waits in this run alone, since its file could not be written.
+    bool isUnsaved(const std::string& key) const;
+    const UnreadUploads& unread() const { return unreadFiles; }
     // Of all those that the player may send: what the device shows already and the server does not yet have.
     Balances waitingAidChange(int playerId) const;
 
 private:
-    bool save() const;
+    struct Entry {
+        Upload upload;
+        std::string fileName; // Empty while it is not on the disk.
+    };
 
-    std::filesystem::path file;
-    std::deque<Upload> uploads;
+    void readFolder();
+    void moveFormerFile(const std::filesystem::path& formerFile);
+    void noteUnreadable(const std::filesystem::path& file);
+    // Writes the entry's file, or gives it a name first. When that fails, the entry is kept for this run
+    // alone, and no earlier content of its file outlasts the change.
+    bool write(Entry& entry);
+    void erase(const Entry& entry);
+    std::deque<Entry>::iterator find(const std::string& key);
+
+    std::filesystem::path folder;
+    std::deque<Entry> uploads;
+    unsigned long long nextNumber = 1; // Of the next file, above every name in the folder.
+    UnreadUploads unreadFiles;
 };
 
 } // namespace backend

@@ -48,6 +48,10 @@ public:
     // It may be a late one, or one played long ago.
     virtual void onSendGame(const Upload& upload, const GameCounters& counters) = 0;
     virtual void onSendRound(const Upload& upload, const RoundResult& result) = 0;
+    // The outbox found files of uploads that it could not use, as it read its folder.
+    virtual void onUploadsUnread(const UnreadUploads& unread) = 0;
+    // The server has refused the upload for good, and the outbox has let it go.
+    virtual void onUploadRefused(const Upload& upload) = 0;
     virtual void onSendAchievements() = 0;
     // The server has confirmed the change, and the game state holds the new totals.
     virtual void onApproveAchievement() = 0;

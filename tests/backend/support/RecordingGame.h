@@ -70,6 +70,10 @@ private:
     }
     void onSendGame(const Upload& upload, const GameCounters& counters) override;
     void onSendRound(const Upload& upload, const RoundResult& result) override;
+    void onUploadsUnread(const UnreadUploads& unread) override {
+        record(fmt::format("unread({} {})", unread.damaged, unread.unreadable));
+    }
+    void onUploadRefused(const Upload& upload) override { record("refusedUpload(" + upload.key + ")"); }
     void onSendAchievements() override { record("achievements"); }
     void onApproveAchievement() override { record("approved"); }
     void onSendBonuses() override { record("bonuses"); }
