@@ -48,8 +48,11 @@ Game readGame(const Call& call) {
 }
 
 void spendRealTime(const Call& call, const Game& game) {
-    require(call.players().spendRealTime(call.playerId, game.leastRealTime(), call.realTime),
-            ErrorCode::WrongParams, "the player has not had the time to play that");
+    const Milliseconds claim = game.leastRealTime();
+    require(claim <= allowanceCap, ErrorCode::WrongParams, "no player has the time to play that");
+    // Such as the games of an offline start, which a new account takes: it grows into them.
+    require(call.players().spendRealTime(call.playerId, claim, call.realTime), ErrorCode::RealTimeShort,
+            "the player has not had the time to play that yet");
 }
 
 std::int64_t recordGame(const Call& call, const Game& game) {

@@ -17,6 +17,9 @@ void RandomPlayer::makeMove() {
         game.host.openedFromPush = chance(40);
         game.start();
     }
+    if (acceptMerge()) {
+        return;
+    }
     ++movesByScreen[screenName()];
     const auto* playing = game.running<GameScreen>();
     if (playing && chance(12)) {
@@ -124,6 +127,9 @@ bool RandomPlayer::findWayHome() {
         if (isAtHome()) {
             return true;
         }
+        if (acceptMerge()) {
+            continue;
+        }
         if (game.showsServerError() || chance(15)) {
             game.tapBeside();
         } else if (game.running<GameScreen>()) {
@@ -136,6 +142,14 @@ bool RandomPlayer::findWayHome() {
         }
     }
     return false;
+}
+
+bool RandomPlayer::acceptMerge() {
+    if (!game.showsPart(game.text("hsMergeAccounts_1"))) {
+        return false;
+    }
+    game.tapText("gsQuitYes");
+    return true;
 }
 
 bool RandomPlayer::isAtHome() {

@@ -15,6 +15,9 @@ public:
     void makeMove();
     // Plays on, without ever quitting, until the home screen's play buttons take a touch.
     [[nodiscard]] bool findWayHome();
+    // Takes a guest's progress into the account that has just been made, as the offer asks: a no would
+    // delete the guest and what it has not sent yet.
+    bool acceptMerge();
 
     // How many moves were made on each screen, by the name of its class.
     const std::map<std::string, int>& getMovesByScreen() const { return movesByScreen; }

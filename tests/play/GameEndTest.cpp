@@ -481,6 +481,19 @@ TEST_F(OfflineGamesTest, TwentyOfflineGamesAreAllAcceptedAsHonest) {
     EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
 }
 
+TEST_F(OfflineGamesTest, TheGamesOfAnOfflineStartAreKeptForTheNewAccountThatTakesThemUntilItHasHadTheirTime) {
+    game.setOffline(true);
+    game.start();
+    game.wait(1);
+    playOffline(3);
+    game.host.player = "Dave";
+    restartOnline();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games JOIN players ON players.id = games.player_id "
+                                 "WHERE nickname = 'Dave' AND score = 100"),
+              3);
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
+}
+
 // A guest's game waits for the server when the player signs in with a new game-service account, and merges
 // the guest into it or not.
 class GuestGameTest : public testing::TestWithParam<bool> {
@@ -509,9 +522,10 @@ TEST_P(GuestGameTest, GoesToTheAccountThatTakesTheGuestInOrWithTheGuest) {
     ASSERT_TRUE(game.waitUntil([&] { return game.showsPart(game.text("hsMergeAccounts_1")); }, 30));
     game.tapText(merges ? "gsQuitYes" : "gsQuitNo");
     game.waitForHome();
+    // The account that took the guest in may have to grow into the real time of its game first.
+    EXPECT_TRUE(game.waitUntil([&] { return game.backEnd().countWaitingUploads() == 0; }, 300));
     game.settle();
-    EXPECT_EQ(game.backEnd().countWaitingUploads(), 0u);
-    // Whether the account that took the guest in has the allowance for it is the server's to judge.
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), merges ? 1 : 0);
     if (merges) {
         EXPECT_THAT(game.network.last("send_game"),
                     HasSubstr(fmt::format(R"("user_id":{})", game.playerId())));

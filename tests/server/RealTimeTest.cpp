@@ -82,8 +82,13 @@ TEST_F(ServerRealTimeTest, ANewAccountCannotClaimGamesThatTakeLongerThanItHasExi
     const TestServer::Table before = balancesAndGames();
     const PlayedGame manyLosses{.words = {{word, 0, 200}}, .seconds = 10};
     const PlayedGame findsForAStation{.words = {{stop, 5000}, {pots, 5000}}, .skips = -1'000'000};
-    for (const PlayedGame& forged : {hugeGame, modestGame, manyLosses, findsForAStation}) {
-        EXPECT_THAT(cheat.sendGame(forged), IsRefused(ErrorCode::WrongParams));
+    // Those that a day's allowance could hold wait on the device until the account has had their time.
+    const std::pair<PlayedGame, ErrorCode> cases[]{{hugeGame, ErrorCode::WrongParams},
+                                                   {modestGame, ErrorCode::RealTimeShort},
+                                                   {manyLosses, ErrorCode::RealTimeShort},
+                                                   {findsForAStation, ErrorCode::RealTimeShort}};
+    for (const auto& [forged, refusal] : cases) {
+        EXPECT_THAT(cheat.sendGame(forged), IsRefused(refusal));
         const int room = cheat.createRoom(bob.id, forged.letters);
         cheat.startTurn(room, 1);
         EXPECT_THAT(cheat.sendRound(room, 2, forged), IsRefused(ErrorCode::WrongParams));
@@ -93,7 +98,7 @@ TEST_F(ServerRealTimeTest, ANewAccountCannotClaimGamesThatTakeLongerThanItHasExi
     for (int device = 0; device < 5; ++device) {
         TestPlayer another = sameAccount(cheat, "Cheat", "device " + std::to_string(device));
         another.letTimePass = {};
-        EXPECT_THAT(another.sendGame(modestGame), IsRefused(ErrorCode::WrongParams))
+        EXPECT_THAT(another.sendGame(modestGame), IsRefused(ErrorCode::RealTimeShort))
             << "a new device id adds nothing";
     }
 
@@ -111,7 +116,7 @@ TEST_F(ServerRealTimeTest, EveryGameSpendsAtLeastItsCountInAndCurtainHoweverFewW
     PlayedGame empty{.seconds = 0, .uploadKey = "first"};
     EXPECT_EQ(ann.sendGame(empty).error(), 0);
     empty.uploadKey = "second";
-    EXPECT_THAT(ann.sendGame(empty), IsRefused(ErrorCode::WrongParams));
+    EXPECT_THAT(ann.sendGame(empty), IsRefused(ErrorCode::RealTimeShort));
 }
 
 TEST_F(ServerRealTimeTest, ARoundClaimsNoMoreTimeThanItsTurnHasHad) {
@@ -159,7 +164,7 @@ TEST_F(ServerRealTimeTest, AStepOfTheClockGivesNobodyTime) {
         TestPlayer newcomer = newPlayer("Newcomer " + index);
         for (TestPlayer* player : {&idle, &newcomer}) {
             player->letTimePass = {};
-            EXPECT_THAT(player->sendGame(perfectGame()), IsRefused(ErrorCode::WrongParams)) << player->id;
+            EXPECT_THAT(player->sendGame(perfectGame()), IsRefused(ErrorCode::RealTimeShort)) << player->id;
         }
     }
 }
@@ -357,7 +362,7 @@ TEST_F(ServerRealTimeTest, ADatabaseOfTheSeventhVersionCountsTheTimeSinceItsLast
     }
     PlayedGame afterAnOfflineDay = game;
     afterAnOfflineDay.words = {{stop, 10'000}};
-    EXPECT_THAT(ann.sendGame(afterAnOfflineDay), IsRefused(ErrorCode::WrongParams));
+    EXPECT_THAT(ann.sendGame(afterAnOfflineDay), IsRefused(ErrorCode::RealTimeShort));
 }
 
 } // namespace

@@ -9,6 +9,7 @@ std::string_view errorText(ErrorCode code) {
     case 20100: return " unknown request";
     case 20101: return " wrong params in request";
     case 20102: return " request is not exist";
+    case 20103: return " not enough real time yet";
     case 20201: return " user not exist";
     case 20202: return " user is exist";
     case 20203: return " empty password";

@@ -10,6 +10,8 @@ enum class ErrorCode {
     NoResponse = 104,
     UnknownRequest = 20100,
     WrongParams = 20101,
+    // The upload fits in its player's real time only once more of it has passed: sent later, it is paid.
+    RealTimeShort = 20103,
     NoSuchUser = 20201,
     NoPlayedWords = 30100,
     BadReply = 50001,
