@@ -48,6 +48,7 @@ void TouchDispatcher::touchBegan(Vec2 location) {
         }
         scroller->stopCoasting();
     }
+    grip = claimant ? claimant->fromWindow(location) : std::nullopt;
     if (claimant) {
         claimant->touchBegan(location);
     }
@@ -74,8 +75,11 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 
 void TouchDispatcher::touchEnded(Vec2 location) {
     endListening(location);
-    // A popup may have opened over the control since the finger came down.
-    if (claimant && (claimant.get() == scroller.get() || claimant.get() == findControlAt(location))) {
+    // A popup may have opened over the control since the finger came down. The control may also have slid
+    // away under a finger that kept still, which still means that control: the finger is taken along with it.
+    const Vec2 held =
+        grip && claimant ? claimant->getTransformToWindow().apply(*grip) + (location - start) : location;
+    if (claimant && (claimant.get() == scroller.get() || claimant.get() == findControlAt(held))) {
         std::exchange(claimant, {})->touchEnded();
     }
     abandonTouch();

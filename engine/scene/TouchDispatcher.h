@@ -2,6 +2,7 @@
 
 #include "scene/Node.h"
 
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -61,6 +62,7 @@ private:
     Handle<TextField> typingInto;
     Vec2 start;
     Vec2 finger;
+    std::optional<Vec2> grip; // Where on the claimant the finger came down, in the claimant's own space.
 };
 
 } // namespace engine

@@ -168,6 +168,29 @@ TEST_F(HomeTest, FlicksTurnTheTutorialsPagesBetweenTheFirstAndTheLast) {
                 IsSupersetOf({"Enter the SettingsScreen", "Enter the TutorialScreen"}));
 }
 
+// The buttons slide in at the hand-over and slide down as the mascot's stage opens. A finger that stays put
+// presses the button that it came down on, however far that button has moved by the time it lifts.
+TEST_F(HomeTest, AQuickPressOnAPlayButtonCountsWhileTheButtonsSlide) {
+    const auto pressFive = [&] {
+        game.press(placeOf("btn_5.png"));
+        game.wait(0.12f);
+        game.release();
+    };
+    game.start();
+    ASSERT_TRUE(game.waitUntil(
+        [&] { return game.shows("btn_5.png") && placeOf("btn_5.png").x < 0.9f * windowWidth(); }));
+    ASSERT_GT(placeOf("btn_5.png").x, 0.5f * windowWidth());
+    pressFive();
+    ASSERT_TRUE(game.waitForScene<TutorialScreen>(1));
+    EXPECT_EQ(game.state().currentDictionary, 5);
+
+    openHome();
+    ASSERT_TRUE(game.waitUntil([&] { return stageIsOpen(); }, 13));
+    pressFive();
+    ASSERT_TRUE(game.waitForScene<GameScreen>(1));
+    EXPECT_EQ(game.backEnd().getLetters(), 5);
+}
+
 TEST_F(HomeTest, TheSideMenuShowsTheWordOfTheDayAndLocksTheButtons) {
     game.startAtHome();
     const std::string word = game.state().getRandomWord();
