@@ -22,13 +22,6 @@ constexpr std::array keptTotals{
 
 constexpr auto followSchedule = "balances";
 
-Balances sum(const Balances& one, const Balances& other) {
-    return {.stones = one.stones + other.stones,
-            .skips = one.skips + other.skips,
-            .hints = one.hints + other.hints,
-            .solves = one.solves + other.solves};
-}
-
 } // namespace
 
 Wallet::Wallet() : playerId(services().store.getInt(key::totalsPlayer)) {
@@ -40,7 +33,7 @@ Wallet::Wallet() : playerId(services().store.getInt(key::totalsPlayer)) {
 Balances Wallet::balances() const {
     Balances change = backend::BackEnd::getInstance().waitingAidChange(playerId);
     if (playScreen) {
-        change = sum(change, game);
+        change = change + game;
     }
     Balances shown = backend::withAidChange(server, change);
     if (payingScreen) {
@@ -70,7 +63,7 @@ void Wallet::openGame(Handle<Node> screen) {
 }
 
 void Wallet::changeGame(const Balances& change) {
-    game = sum(game, change);
+    game = game + change;
     changed();
 }
 

@@ -103,8 +103,7 @@ void Outbox::readFolder() {
             engine::logWarning("drubo7::backend the upload {} is damaged, and is set aside", name);
             engine::setFileAside(folder / name);
             ++unreadFiles.damaged;
-        } else if (!std::ranges::any_of(
-                       uploads, [&](const Entry& entry) { return entry.upload.key == upload->key; })) {
+        } else if (!contains(upload->key)) {
             uploads.push_back({std::move(*upload), name});
         }
     }
@@ -135,8 +134,7 @@ void Outbox::moveFormerFile(const fs::path& formerFile) {
             damaged += line.starts_with("{\"uploads\"") || line.starts_with("]}") || line.empty() ? 0 : 1;
         } else if (std::optional<Upload> upload = fromText(std::move(line)); !upload) {
             ++damaged;
-        } else if (!std::ranges::any_of(
-                       uploads, [&](const Entry& entry) { return entry.upload.key == upload->key; })) {
+        } else if (!contains(upload->key)) {
             uploads.push_back({std::move(*upload), ""});
             allKept = write(uploads.back()) && allKept;
         }
@@ -274,11 +272,8 @@ bool Outbox::isUnsaved(const std::string& key) const {
 Balances Outbox::waitingAidChange(int playerId) const {
     Balances sum;
     for (const Entry& entry : uploads) {
-        const Upload& upload = entry.upload;
-        if (upload.playerId == playerId || upload.playerId == 0) {
-            sum.skips += upload.aidChange.skips;
-            sum.hints += upload.aidChange.hints;
-            sum.solves += upload.aidChange.solves;
+        if (entry.upload.playerId == playerId || entry.upload.playerId == 0) {
+            sum = sum + entry.upload.aidChange;
         }
     }
     return sum;

@@ -12,4 +12,11 @@ struct Balances {
     bool operator==(const Balances&) const = default;
 };
 
+constexpr Balances operator+(const Balances& one, const Balances& other) {
+    return {.stones = one.stones + other.stones,
+            .skips = one.skips + other.skips,
+            .hints = one.hints + other.hints,
+            .solves = one.solves + other.solves};
+}
+
 } // namespace backend
