@@ -281,6 +281,11 @@ void SceneManager::onUploadRefused(const backend::Upload& upload) {
     deliver(&GameOverScreen::onUploadRefused, upload.key);
 }
 
+void SceneManager::onUploadPostponed(const backend::Upload& upload) {
+    deliver(&GameScreen::onUploadPostponed, upload.key);
+    deliver(&GameOverScreen::onUploadPostponed, upload.key);
+}
+
 void SceneManager::onSendAchievements() {
     if (const backend::User* user = BackEnd::getInstance().GetCurrentUser()) {
         Singleton::getInstance().achievements.confirmClaim(user->achievements);

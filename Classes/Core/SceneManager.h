@@ -73,6 +73,7 @@ public:
     void onSendRound(const backend::Upload& upload, const backend::RoundResult& result) override;
     void onUploadsUnread(const backend::UnreadUploads& unread) override;
     void onUploadRefused(const backend::Upload& upload) override;
+    void onUploadPostponed(const backend::Upload& upload) override;
     void onSendAchievements() override;
     void onApproveAchievement() override;
     void onSendBonuses() override;

@@ -87,15 +87,26 @@ void GameOverScreen::initSingleGameFooter() {
     addPicture(*this, "stones.png", window(0.2f, 0.33f));
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
     if (!summary.paid) {
-        // A game that could not be written is lost at the quit, which the player should know of.
-        const bool unsaved = backend::BackEnd::getInstance().isUploadUnsaved(summary.uploadKey);
-        Label* note = addLabel(*this, text(unsaved ? "gosNotKept" : "gosPaidOnceOnline"), italic(40),
-                               window(0.5f, 0.255f));
-        note->setMaxWidth(0.9f * windowWidth());
-        unpaidNote = note;
+        showUnpaidNote();
     }
     addButton(*this, "btn_return.png", window(0.35f, 0.18f), [this] { startNewGame(); });
     addButton(*this, "btn_quit.png", window(0.65f, 0.18f), [this] { goHome(); });
+}
+
+void GameOverScreen::showUnpaidNote() {
+    const bool inMatch = Singleton::getInstance().match.multiplayer;
+    const char* key = "gosPaidOnceOnline";
+    if (backend::BackEnd::getInstance().isUploadUnsaved(summary.uploadKey)) {
+        // A game that could not be written is lost at the quit, which the player should know of.
+        key = "gosNotKept";
+    } else if (summary.postponed) {
+        key = inMatch ? "gosRoundLater" : "gosPaidLater";
+    }
+    unpaidNote.remove();
+    // In a match, below the continue button, where the screen has room for it.
+    Label* note = addLabel(*this, text(key), italic(40), window(0.5f, inMatch ? 0.07f : 0.255f));
+    note->setMaxWidth(0.9f * windowWidth());
+    unpaidNote = note;
 }
 
 void GameOverScreen::initMatchFooter() {

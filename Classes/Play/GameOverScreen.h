@@ -26,6 +26,7 @@ public:
     void onSendGame(const std::string& uploadKey);
     // The server will never pay this game: the note that promises it goes.
     void onUploadRefused(const std::string& uploadKey);
+    void onUploadPostponed(const std::string& uploadKey);
     void onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
                      const StationClaim& claim);
     void onSendAchievements();
@@ -39,6 +40,8 @@ private:
     void initLostWord();
     void initSingleGameFooter();
     void initMatchFooter();
+    // Says why the server does not have the game or round yet, and what becomes of it.
+    void showUnpaidNote();
     void showOvertakenReplay();
     void shareResult();
     void showGuessedWords();
@@ -59,7 +62,7 @@ private:
 
     GameSummary summary;
     engine::Button* continueButton = nullptr; // In a match only.
-    engine::Handle<engine::Node> unpaidNote;  // After a single game that the server does not have yet.
+    engine::Handle<engine::Node> unpaidNote;  // After a game or round that the server does not have yet.
     backend::requests_enum awaitedUpload = backend::requests_enum::None;
     std::optional<backend::RoundResult> round; // The server's answer to the upload.
     // The stones that a replay cost, which the server gives back when the opponent has overtaken it.

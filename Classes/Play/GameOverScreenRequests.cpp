@@ -58,8 +58,18 @@ void GameOverScreen::onUploadRefused(const std::string& uploadKey) {
     }
 }
 
+void GameOverScreen::onUploadPostponed(const std::string& uploadKey) {
+    if (uploadKey == summary.uploadKey) {
+        summary.postponed = true;
+        showUnpaidNote();
+    }
+}
+
 void GameOverScreen::onSendRound(const std::string& uploadKey, const backend::RoundResult& result,
                                  const StationClaim& claim) {
+    if (uploadKey == summary.uploadKey) {
+        unpaidNote.remove();
+    }
     if (awaitedUpload != requests_enum::SendMultiplayerGame || uploadKey != summary.uploadKey) {
         return;
     }

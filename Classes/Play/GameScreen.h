@@ -43,6 +43,8 @@ public:
 
     // The server has this screen's game, or another from the outbox, and its stations are being claimed.
     void onSendGame(const std::string& uploadKey, const StationClaim& claim);
+    // The server takes an upload only later. When it is this screen's game, the result screen says so.
+    void onUploadPostponed(const std::string& uploadKey);
     void onSendAchievements();
     void onRequestFailed(backend::requests_enum request) override;
 

@@ -80,6 +80,12 @@ void GameScreen::onSendGame(const std::string& uploadKey, const StationClaim& cl
     awaitReply(requests_enum::SendAchievements, claim.sent);
 }
 
+void GameScreen::onUploadPostponed(const std::string& uploadKey) {
+    if (uploadKey == summary.uploadKey) {
+        summary.postponed = true;
+    }
+}
+
 void GameScreen::setAchievements(const backend::MeasuredPlay& measured) {
     const StationClaim claim = claimStations(gameStations(measured, {}), false);
     showStationNews(claim.fired);

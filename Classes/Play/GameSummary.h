@@ -22,4 +22,6 @@ struct GameSummary {
     bool reported = false; // The server has answered everything that the play screen had to tell it.
     std::string uploadKey; // Of the game or round in the outbox.
     bool paid = false;     // The server has acknowledged the game.
+    // The server takes it only once it has counted more of the player's real time, and it waits until then.
+    bool postponed = false;
 };

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -285,6 +286,40 @@ TEST_F(OutboxTest, AGameRefusedForGoodIsToldAsSuchAndTheNextGoesAtOnce) {
     ASSERT_EQ(backEnd.getUploadInFlight(), third);
     loseReplies(3);
     EXPECT_EQ(game.takeCalls(), "popup");
+}
+
+TEST_F(OutboxTest, AnUploadThatTheServerHasNotHadTheTimeForIsKeptQuietlyAndPaidLater) {
+    const std::pair<std::string, std::function<void()>> uploads[]{
+        {"send_game", [this] { backEnd.sendGame({.score = 10}); }},
+        {"send_multiplayer_game", [this] { backEnd.sendMultiplayerGame(1, 2, 3, {.score = 10}); }},
+    };
+    for (const auto& [action, send] : uploads) {
+        SCOPED_TRACE(action);
+        // Whatever the sign-in or the last answer left to do.
+        letTimePass(1);
+        playWord();
+        send();
+        const std::string key = backEnd.getNewestUpload();
+        ASSERT_EQ(backEnd.getUploadInFlight(), key);
+        // The result screen waits for it, and the answer is no fault of the server's or the connection's.
+        EXPECT_EQ(respond(R"({"errors":[{"error_code":20103}]})"),
+                  "postponedUpload(" + key + ") failed(" + action + ")");
+        EXPECT_EQ(backEnd.countWaitingUploads(), 1u);
+        letTimePass(55);
+        EXPECT_FALSE(backEnd.isBusy());
+        letTimePass(5);
+        ASSERT_EQ(backEnd.getUploadInFlight(), key) << "tried again a minute later";
+        EXPECT_EQ(respond(R"({"errors":[{"error_code":20103}]})"),
+                  "postponedUpload(" + key + ") failed(" + action + ")");
+        letTimePass(60);
+        ASSERT_EQ(backEnd.getUploadInFlight(), key);
+        reply(R"({"stones":1010, "bonus_skip_count":5, "bonus_hint_count":4, "bonus_solve_count":2})");
+        EXPECT_EQ(backEnd.countWaitingUploads(), 0u);
+        letTimePass(1);
+        // The totals that the refusals may have left stale.
+        reply(R"({"stones":1010, "bonus_skip_count":5, "bonus_hint_count":4, "bonus_solve_count":2})");
+        game.takeCalls();
+    }
 }
 
 } // namespace

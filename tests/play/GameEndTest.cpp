@@ -120,6 +120,41 @@ TEST_F(SingleGameEndTest, AnUploadAnsweredWithAnErrorLeadsToTheResult) {
     expectTheResultToStay();
 }
 
+// The server takes the game only once it has counted enough of the player's real time for it, and says so
+// before the result shows or after it.
+class PostponedGameTest : public SingleGameEndTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PostponedGameTest, IsPaidLaterAndTheResultSaysSoWithoutAnError) {
+    const bool answersLate = GetParam();
+    const int stones = game.serverBalances().stones;
+    findWords(game, 5);
+    game.network.failNext("send_game", backend::ErrorCode::RealTimeShort);
+    game.network.holding = answersLate;
+    confirmQuitting();
+    game.wait(0.2f);
+    EXPECT_FALSE(game.showsServerError());
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>(6));
+    if (answersLate) {
+        EXPECT_TRUE(game.showsText("gosPaidOnceOnline"));
+        game.releaseReplies();
+    }
+    game.settle();
+    EXPECT_FALSE(game.showsServerError());
+    ASSERT_TRUE(game.running<GameOverScreen>());
+    EXPECT_TRUE(game.showsText("gosPaidLater"));
+    EXPECT_FALSE(game.showsText("gosPaidOnceOnline"));
+    EXPECT_EQ(game.backEnd().countWaitingUploads(), 1u);
+
+    game.wait(60);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE score > 0"), 1);
+    EXPECT_EQ(game.serverBalances().stones, stones + 10);
+    EXPECT_EQ(game.state().wallet.balances(), game.serverBalances());
+    EXPECT_FALSE(game.showsText("gosPaidLater"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswersLate, PostponedGameTest, testing::Bool());
+
 TEST_F(SingleGameEndTest, SoDoesAnUnreadableAnswerToTheStations) {
     game.network.replaceNextReply("send_achievements", "{}");
     confirmQuitting();
@@ -602,6 +637,25 @@ TEST_F(RoundEndTest, AServerAwayForAMinuteAsTheRoundEndsStillGetsTheRound) {
     game.settle();
     EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE is_round = 1"), 1);
     EXPECT_EQ(game.server.number("SELECT stage FROM rooms"), 2);
+}
+
+TEST_F(RoundEndTest, ARoundThatTheServerHasNotHadTheTimeForIsTakenLaterAndTheResultSaysSo) {
+    findWords(game, 4);
+    game.network.failNext("send_multiplayer_game", backend::ErrorCode::RealTimeShort);
+    quitGame(game);
+    ASSERT_TRUE(game.waitForScene<GameOverScreen>());
+    game.settle();
+    EXPECT_FALSE(game.showsServerError());
+    ASSERT_TRUE(game.running<GameOverScreen>());
+    EXPECT_TRUE(game.showsText("gosRoundLater"));
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games"), 0);
+
+    game.wait(60);
+    game.settle();
+    EXPECT_EQ(game.server.number("SELECT count(*) FROM games WHERE is_round = 1"), 1);
+    EXPECT_EQ(game.server.number("SELECT stage FROM rooms"), 2);
+    EXPECT_FALSE(game.showsText("gosRoundLater"));
+    expectContinueToLeadTo<HomeScreen>();
 }
 
 TEST_F(RoundEndTest, AClockThatTheQuitPopupLeftRunningRunsUntilTheResult) {

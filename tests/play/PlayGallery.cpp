@@ -10,8 +10,9 @@ namespace {
 
 class PlayGallery : public GalleryTest {
 protected:
-    // A result screen of long texts, opened with the device offline.
-    void shootOfflineResult(const char* name, bool isRound) {
+    // A result screen of long texts, opened with the device offline. The server may have said that it takes
+    // the upload later.
+    void shootOfflineResult(const char* name, bool isRound, bool postponed = false) {
         game.startSignedIn();
         game.state().match.multiplayer = isRound;
         game.setOffline(true);
@@ -21,6 +22,10 @@ protected:
         summary.aidsInGame = 12;
         game.scenes()._spscificReplaceScene(GameOverScreen::createScene(summary));
         game.step();
+        if (postponed) {
+            game.scenes().onUploadPostponed({});
+            game.step();
+        }
         shoot(name);
     }
 };
@@ -70,6 +75,14 @@ TEST_P(PlayGallery, TheResultOfARound) {
 
 TEST_P(PlayGallery, TheResultOfAGameThatTheServerDoesNotHaveYet) {
     shootOfflineResult("result-offline", false);
+}
+
+TEST_P(PlayGallery, TheResultOfAGameThatTheServerTakesLater) {
+    shootOfflineResult("result-later", false, true);
+}
+
+TEST_P(PlayGallery, TheResultOfARoundThatTheServerTakesLater) {
+    shootOfflineResult("result-match-later", true, true);
 }
 
 TEST_P(PlayGallery, TheResultOfAGameThatCannotBeKept) {

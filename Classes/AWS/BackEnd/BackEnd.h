@@ -236,7 +236,9 @@ private:
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
     void probeOutboxLater();
-    // Returns true when the refusal was of an upload, for good, which the outbox lets go.
+    // Returns true when the refusal was of an upload and the listener has heard of it: one for good, which
+    // the outbox lets go, or one that the server takes only once it has counted more of its player's real
+    // time.
     bool noteRefusal(const Request& request, ErrorCode code);
     // A screen waits for the request: any but an upload that the player has left behind.
     bool isAwaited(const Request& request) const;

@@ -223,6 +223,11 @@ void BackEnd::sendOutboxSoon() {
 
 bool BackEnd::noteRefusal(const Request& request, ErrorCode code) {
     balancesStale = balancesStale || (authorised && !request.asksTotals);
+    if (request.upload && code == ErrorCode::RealTimeShort) {
+        // Nothing went wrong: the outbox keeps it, and its quiet tries find the server ready for it in time.
+        listener->onUploadPostponed(*request.upload);
+        return true;
+    }
     if (!request.upload || !isVerdict(code)) {
         return false;
     }

@@ -52,6 +52,9 @@ public:
     virtual void onUploadsUnread(const UnreadUploads& unread) = 0;
     // The server has refused the upload for good, and the outbox has let it go.
     virtual void onUploadRefused(const Upload& upload) = 0;
+    // The server takes the upload only once it has counted more real time for its player. The outbox keeps it
+    // and tries again now and then, until the server pays it.
+    virtual void onUploadPostponed(const Upload& upload) = 0;
     virtual void onSendAchievements() = 0;
     // The server has confirmed the change, and the game state holds the new totals.
     virtual void onApproveAchievement() = 0;

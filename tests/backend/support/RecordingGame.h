@@ -74,6 +74,7 @@ private:
         record(fmt::format("unread({} {})", unread.damaged, unread.unreadable));
     }
     void onUploadRefused(const Upload& upload) override { record("refusedUpload(" + upload.key + ")"); }
+    void onUploadPostponed(const Upload& upload) override { record("postponedUpload(" + upload.key + ")"); }
     void onSendAchievements() override { record("achievements"); }
     void onApproveAchievement() override { record("approved"); }
     void onSendBonuses() override { record("bonuses"); }
