@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto timedAction = "Time in the GameOverScreen";
 constexpr float smallButtonScale = 0.6f;
+constexpr auto keptSchedule = "kept";
 
 constexpr Lettering italic(float size) {
     return {Font::Italic, size, palette::cream};
@@ -87,15 +88,31 @@ void GameOverScreen::initSingleGameFooter() {
     addPicture(*this, "stones.png", window(0.2f, 0.33f));
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
     if (!summary.paid) {
-        // A game that could not be written is lost at the quit, which the player should know of.
-        const bool unsaved = backend::BackEnd::getInstance().isUploadUnsaved(summary.uploadKey);
-        Label* note = addLabel(*this, text(unsaved ? "gosNotKept" : "gosPaidOnceOnline"), italic(40),
-                               window(0.5f, 0.255f));
+        Label* note = addLabel(*this, text("gosPaidOnceOnline"), italic(40), window(0.5f, 0.255f));
         note->setMaxWidth(0.9f * windowWidth());
         unpaidNote = note;
+        if (!tellWhetherKept()) {
+            schedule(keptSchedule, [this](float) {
+                if (tellWhetherKept()) {
+                    unschedule(keptSchedule);
+                }
+            });
+        }
     }
     addButton(*this, "btn_return.png", window(0.35f, 0.18f), [this] { startNewGame(); });
     addButton(*this, "btn_quit.png", window(0.65f, 0.18f), [this] { goHome(); });
+}
+
+// A game that could not be written is lost at the quit, which the player should know of.
+bool GameOverScreen::tellWhetherKept() {
+    backend::BackEnd& backEnd = backend::BackEnd::getInstance();
+    if (backEnd.isUploadBeingSaved(summary.uploadKey)) {
+        return false;
+    }
+    if (Label* note = unpaidNote.get(); note && backEnd.isUploadUnsaved(summary.uploadKey)) {
+        note->setText(text("gosNotKept"));
+    }
+    return true;
 }
 
 void GameOverScreen::initMatchFooter() {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class Label;
+} // namespace engine
 
 // Follows every game with its result: the word that was lost, the score, the words found and their
 // definitions. After a single game it shows the stones earned, or that they come once the server has the
@@ -39,6 +40,8 @@ private:
     void initLostWord();
     void initSingleGameFooter();
     void initMatchFooter();
+    // Once the disk has had its say: returns false while the game's file is still being written.
+    bool tellWhetherKept();
     void showOvertakenReplay();
     void shareResult();
     void showGuessedWords();
@@ -59,7 +62,7 @@ private:
 
     GameSummary summary;
     engine::Button* continueButton = nullptr; // In a match only.
-    engine::Handle<engine::Node> unpaidNote;  // After a single game that the server does not have yet.
+    engine::Handle<engine::Label> unpaidNote; // After a single game that the server does not have yet.
     backend::requests_enum awaitedUpload = backend::requests_enum::None;
     std::optional<backend::RoundResult> round; // The server's answer to the upload.
     // The stones that a replay cost, which the server gives back when the opponent has overtaken it.
