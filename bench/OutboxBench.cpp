@@ -1,5 +1,6 @@
 #include "AWS/BackEnd/Outbox.h"
 #include "Sections.h"
+#include "services/DiskWriter.h"
 #include "support/TemporaryFolder.h"
 
 #include <fmt/format.h>
@@ -51,27 +52,31 @@ struct Drain {
 // sign-in is also claimed for the player, on the disk, as it goes.
 Drain drain(int waiting, bool playedBeforeSignIn) {
     const support::TemporaryFolder home;
+    engine::DiskWriter writer;
     {
-        backend::Outbox outbox(home.path / "outbox", home.path / "outbox.json");
+        backend::Outbox outbox(writer, home.path / "outbox", home.path / "outbox.json");
         for (int number = 0; number < waiting; ++number) {
             backend::Upload upload = game(number);
             upload.playerId = playedBeforeSignIn ? 0 : playerId;
             outbox.add(std::move(upload));
         }
     }
-    backend::Outbox outbox(home.path / "outbox", home.path / "outbox.json");
+    backend::Outbox outbox(writer, home.path / "outbox", home.path / "outbox.json");
     const long long bytesBefore = bytesWritten();
     std::vector<double> milliseconds;
     for (int count = 0; count < drained; ++count) {
         const auto start = std::chrono::steady_clock::now();
         const std::string key = outbox.oldestFor(playerId)->key;
         if (playedBeforeSignIn) {
-            outbox.claim(key, playerId, false);
+            outbox.claim(key, playerId, false, {});
         }
         outbox.remove(key);
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    // The disk writer's own thread has done the writing meanwhile, which the bytes count too.
+    writer.wait();
+    writer.deliverResults();
     // The disk's syncs vary with whatever else writes to it: the median tells the outbox's own share.
     std::ranges::nth_element(milliseconds, milliseconds.begin() + drained / 2);
     return {static_cast<double>(bytesWritten() - bytesBefore) / drained, milliseconds[drained / 2]};

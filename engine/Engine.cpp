@@ -121,6 +121,7 @@ void Engine::update(float seconds) {
     }
     theServices->runDueTasks();
     theServices->http->deliverResponses();
+    theServices->disk.deliverResults();
     theStage->update(seconds);
 }
 

@@ -51,8 +51,8 @@ public:
     // Handles the window's input, updates and draws.
     void makeFrame(float seconds);
     void handle(const InputEvent& event);
-    // Lets time pass: posted tasks, HTTP replies, the change of scene, actions and schedules. In the
-    // background nothing does.
+    // Lets time pass: posted tasks, HTTP replies, written files, the change of scene, actions and schedules.
+    // In the background nothing does.
     void update(float seconds);
     // Returns false when nothing has changed, so that nothing was drawn.
     bool draw();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr auto timedAction = "Time in the GameOverScreen";
 constexpr float smallButtonScale = 0.6f;
+constexpr auto keptSchedule = "kept";
 
 constexpr Lettering italic(float size) {
     return {Font::Italic, size, palette::cream};
@@ -88,6 +89,13 @@ void GameOverScreen::initSingleGameFooter() {
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
     if (!summary.paid) {
         showUnpaidNote();
+        if (!tellWhetherKept()) {
+            schedule(keptSchedule, [this](float) {
+                if (tellWhetherKept()) {
+                    unschedule(keptSchedule);
+                }
+            });
+        }
     }
     addButton(*this, "btn_return.png", window(0.35f, 0.18f), [this] { startNewGame(); });
     addButton(*this, "btn_quit.png", window(0.65f, 0.18f), [this] { goHome(); });
@@ -102,11 +110,24 @@ void GameOverScreen::showUnpaidNote() {
     } else if (summary.postponed) {
         key = inMatch ? "gosRoundLater" : "gosPaidLater";
     }
-    unpaidNote.remove();
+    if (Label* note = unpaidNote.get()) {
+        note->setText(text(key));
+        return;
+    }
     // In a match, below the continue button, where the screen has room for it.
     Label* note = addLabel(*this, text(key), italic(40), window(0.5f, inMatch ? 0.07f : 0.255f));
     note->setMaxWidth(0.9f * windowWidth());
     unpaidNote = note;
+}
+
+bool GameOverScreen::tellWhetherKept() {
+    if (backend::BackEnd::getInstance().isUploadBeingSaved(summary.uploadKey)) {
+        return false;
+    }
+    if (unpaidNote.get()) {
+        showUnpaidNote();
+    }
+    return true;
 }
 
 void GameOverScreen::initMatchFooter() {

@@ -7,7 +7,8 @@
 
 namespace engine {
 class Button;
-}
+class Label;
+} // namespace engine
 
 // Follows every game with its result: the word that was lost, the score, the words found and their
 // definitions. After a single game it shows the stones earned, or that they come once the server has the
@@ -42,6 +43,8 @@ private:
     void initMatchFooter();
     // Says why the server does not have the game or round yet, and what becomes of it.
     void showUnpaidNote();
+    // Once the disk has had its say: returns false while the game's file is still being written.
+    bool tellWhetherKept();
     void showOvertakenReplay();
     void shareResult();
     void showGuessedWords();
@@ -62,7 +65,7 @@ private:
 
     GameSummary summary;
     engine::Button* continueButton = nullptr; // In a match only.
-    engine::Handle<engine::Node> unpaidNote;  // After a game or round that the server does not have yet.
+    engine::Handle<engine::Label> unpaidNote; // After a game or round that the server does not have yet.
     backend::requests_enum awaitedUpload = backend::requests_enum::None;
     std::optional<backend::RoundResult> round; // The server's answer to the upload.
     // The stones that a replay cost, which the server gives back when the opponent has overtaken it.

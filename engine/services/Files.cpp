@@ -61,20 +61,29 @@ std::optional<std::string> readFile(const fs::path& path) {
     return content;
 }
 
-bool replaceFile(const fs::path& path, std::string_view content) {
+std::string replaceFileOrSayWhy(const fs::path& path, std::string_view content) {
     std::string draft = path.string() + ".XXXXXX";
     const int descriptor = ::mkostemp(draft.data(), O_CLOEXEC);
     // The content must be on the disk before the name is, or a power cut could leave an empty file.
     const bool replaced = descriptor >= 0 && writeAll(descriptor, content) && ::fdatasync(descriptor) == 0 &&
                           ::rename(draft.c_str(), path.c_str()) == 0 && syncFolderOf(path);
+    std::string why;
     if (!replaced) {
-        logError("cannot write {}: {}", path.string(), std::strerror(errno));
+        why = fmt::format("cannot write {}: {}", path.string(), std::strerror(errno));
         ::unlink(draft.c_str());
     }
     if (descriptor >= 0) {
         ::close(descriptor);
     }
-    return replaced;
+    return why;
+}
+
+bool replaceFile(const fs::path& path, std::string_view content) {
+    const std::string why = replaceFileOrSayWhy(path, content);
+    if (!why.empty()) {
+        logError("{}", why);
+    }
+    return why.empty();
 }
 
 bool setFileAside(const fs::path& path) {

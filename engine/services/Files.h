@@ -15,6 +15,8 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Replaces the file in one step, readable by its owner alone: a failure or a kill leaves the earlier content,
 // and once it returns true the new content survives a power cut.
 bool replaceFile(const std::filesystem::path& path, std::string_view content);
+// The same without a word to the log, which only the main thread may write: says what went wrong, or nothing.
+std::string replaceFileOrSayWhy(const std::filesystem::path& path, std::string_view content);
 
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2" and on when that is taken, so that it is
 // neither used again nor lost, nor does it replace one set aside before.

@@ -1,5 +1,7 @@
 #include "services/KeyValueStore.h"
 
+#include "services/DiskWriter.h"
+
 #include "services/Files.h"
 #include "services/Log.h"
 
@@ -81,7 +83,8 @@ std::optional<std::map<std::string, std::string>> readStored(const std::filesyst
 
 } // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path path, Copies copies) : file(std::move(path)) {
+KeyValueStore::KeyValueStore(std::filesystem::path path, Copies copies, DiskWriter* writer)
+    : file(std::move(path)), writer(writer) {
     bool damaged = false;
     auto stored = readStored(file, damaged);
     std::optional<std::map<std::string, std::string>> copied;
@@ -143,9 +146,12 @@ void KeyValueStore::save() const {
     }
     content += '\n';
     // The copy last, so that it never holds a change that the file lacks.
-    replaceFile(file, content);
-    if (copy) {
-        replaceFile(*copy, content);
+    for (const std::filesystem::path* target : {&file, copy ? &*copy : nullptr}) {
+        if (target && writer) {
+            writer->replace(*target, content);
+        } else if (target) {
+            replaceFile(*target, content);
+        }
     }
 }
 

@@ -30,7 +30,8 @@ std::string languageOfEnvironment() {
 }
 
 Services::Services(ServiceSettings settings)
-    : files(settings.assetFolder, settings.writableFolder), store(settings.writableFolder / "settings"),
+    : files(settings.assetFolder, settings.writableFolder),
+      store(settings.writableFolder / "settings", KeyValueStore::Copies::One, &disk),
       random(settings.randomSeed ? *settings.randomSeed : std::random_device{}()),
       http(settings.http ? std::move(settings.http) : makeHttpClient()),
       clock(settings.clock ? settings.clock : [] { return std::time(nullptr); }),

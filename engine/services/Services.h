@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/DiskWriter.h"
 #include "services/Files.h"
 #include "services/HttpClient.h"
 #include "services/KeyValueStore.h"
@@ -53,6 +54,8 @@ public:
         return *static_cast<T*>(object ? object : addInstance(typeid(T), std::make_shared<T>()));
     }
 
+    // First, so that it ends last: the rest may hand it files to write as they end.
+    DiskWriter disk;
     Files files;
     KeyValueStore store;
     Random random;

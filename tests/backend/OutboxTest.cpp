@@ -1,5 +1,6 @@
 #include "AWS/BackEnd/Outbox.h"
 #include "backend/support/Client.h"
+#include "services/DiskWriter.h"
 #include "services/Files.h"
 
 #include <gmock/gmock.h>
@@ -18,7 +19,7 @@ namespace {
 // The outbox's folder and the file that older versions kept, read afresh as by each run.
 class OutboxFilesTest : public testing::Test {
 protected:
-    Outbox read() { return Outbox(folder, former); }
+    Outbox read() { return Outbox(writer, folder, former); }
 
     static Upload upload(const std::string& key) {
         return {.key = key, .playerId = 7, .json = R"("score":10 })", .aidChange = {.skips = 1}};
@@ -41,13 +42,14 @@ protected:
     support::TemporaryFolder home;
     const fs::path folder = home.path / "outbox";
     const fs::path former = home.path / "outbox.json";
+    engine::DiskWriter writer;
 };
 
 TEST_F(OutboxFilesTest, DamageToOneUploadLosesThatOneAloneAndWhatIsSetAsideStays) {
     {
         Outbox outbox = read();
         for (const char* key : {"a", "b", "c", "d"}) {
-            ASSERT_TRUE(outbox.add(upload(key)));
+            outbox.add(upload(key));
         }
         outbox.remove("d");
     }
@@ -86,6 +88,7 @@ TEST_F(OutboxFilesTest, AFileThatCannotBeReadStaysAndKeepsItsName) {
     EXPECT_EQ(outbox.keys(), (std::vector<std::string>{"a"}));
     outbox.add(upload("c"));
     outbox.remove("a");
+    writer.wait();
     EXPECT_THAT(names(), ElementsAre("000000000002.json", "000000000003.json"));
     EXPECT_TRUE(fs::is_directory(folder / "000000000002.json"));
 }
@@ -130,7 +133,12 @@ TEST_F(OutboxFilesTest, AnUploadThatCannotBeWrittenIsKeptForThisRun) {
     fs::remove_all(folder);
     engine::replaceFile(folder, "in the folder's place");
     Outbox outbox = read();
-    EXPECT_FALSE(outbox.add(upload("a")));
+    outbox.add(upload("a"));
+    EXPECT_TRUE(outbox.isBeingSaved("a"));
+    EXPECT_FALSE(outbox.isUnsaved("a")) << "not known yet";
+    writer.wait();
+    writer.deliverResults();
+    EXPECT_FALSE(outbox.isBeingSaved("a"));
     EXPECT_TRUE(outbox.isUnsaved("a"));
     EXPECT_EQ(outbox.keys(), (std::vector<std::string>{"a"}));
 }
@@ -147,6 +155,7 @@ protected:
         return backEnd.getNewestUpload();
     }
 
+    // As the disk has it now, whatever the disk writer still has to do.
     std::string fileOf(const std::string& key) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.path / "outbox")) {
             if (std::string text = engine::readFile(entry.path()).value_or("");
@@ -187,14 +196,22 @@ TEST_F(OutboxTest, AGamePlayedBeforeAnySignInBelongsToTheFirstAccountItIsSentFor
     backEnd.logOut();
     game.takeCalls();
     const std::string key = playGame();
+    settle();
     EXPECT_THAT(fileOf(key), HasSubstr(R"("player_id":0)"));
+    std::string fileAsItGoes;
+    http.watch = [&](const engine::HttpRequest& request) {
+        if (request.url.find("send_game") != std::string::npos) {
+            fileAsItGoes = fileOf(key);
+        }
+    };
     reply(R"({"token":"temporary"})");
     backEnd.loginAsAnon("Guest7", "");
     reply(R"({"user_id":7, "nickname":"Guest7", "token":"t1", "stones":1000, "bonus_skip_count":5,
               "bonus_hint_count":4, "bonus_solve_count":2})");
     letTimePass(1);
     ASSERT_EQ(backEnd.getUploadInFlight(), key);
-    EXPECT_THAT(fileOf(key), HasSubstr(R"("player_id":7)")) << "on the disk before it goes";
+    EXPECT_THAT(fileAsItGoes, HasSubstr(R"("player_id":7)")) << "on the disk before it goes";
+    http.watch = {};
 
     // Its reply lost, another account signs in: the game waits for its own player.
     signInAs("login_by_gp", 8);

@@ -105,6 +105,77 @@ TEST_F(StoreTest, AKillDuringAWriteLosesNoEarlierValue) {
     }
 }
 
+TEST_F(StoreTest, WithADiskWriterEveryChangeReachesTheFileInOrderByTheWritersEnd) {
+    {
+        DiskWriter writer;
+        KeyValueStore store(file, KeyValueStore::Copies::Two, &writer);
+        for (int count = 1; count <= 500; ++count) {
+            store.setInt("count", count);
+        }
+    }
+    EXPECT_EQ(KeyValueStore(file).getInt("count"), 500);
+    EXPECT_EQ(readFile(folder.path / "settings.copy"), readFile(file));
+}
+
+// Files written away from the main thread, and told of on it.
+class DiskWriterTest : public testing::Test {
+protected:
+    DiskWriter::Done note(std::string name) {
+        return [this, name = std::move(name)](bool written) { told += name + (written ? " " : "! "); };
+    }
+
+    support::TemporaryFolder folder;
+    std::string told;
+};
+
+TEST_F(DiskWriterTest, JobsEndInTheOrderAskedAndTellOfItOnlyWhenAsked) {
+    const std::filesystem::path file = folder.path / "a";
+    DiskWriter writer;
+    writer.replace(file, "1", DiskWriter::OnFailure::KeepFile, note("1"));
+    writer.remove(file);
+    for (int version = 2; version <= 200; ++version) {
+        writer.replace(file, std::to_string(version), DiskWriter::OnFailure::KeepFile,
+                       version % 99 == 0 ? note(std::to_string(version)) : DiskWriter::Done{});
+    }
+    writer.replace(folder.path / "missing" / "b", "b", DiskWriter::OnFailure::KeepFile, note("b"));
+    writer.wait();
+    EXPECT_EQ(readFile(file), "200");
+    EXPECT_EQ(told, "");
+    writer.deliverResults();
+    EXPECT_EQ(told, "1 99 198 b! ");
+    writer.deliverResults();
+    EXPECT_EQ(told, "1 99 198 b! ") << "once";
+}
+
+TEST_F(DiskWriterTest, AFailedReplacementTakesTheEarlierContentAwayWhenAskedTo) {
+    // A folder in a file's place cannot be replaced, but an empty one can be removed.
+    for (const auto onFailure : {DiskWriter::OnFailure::KeepFile, DiskWriter::OnFailure::RemoveFile}) {
+        const std::filesystem::path file = folder.path / "in the way";
+        std::filesystem::create_directory(file);
+        DiskWriter writer;
+        writer.replace(file, "new", onFailure, note("new"));
+        writer.wait();
+        writer.deliverResults();
+        EXPECT_EQ(told, "new! ");
+        EXPECT_EQ(std::filesystem::exists(file), onFailure == DiskWriter::OnFailure::KeepFile);
+        told.clear();
+    }
+}
+
+TEST_F(DiskWriterTest, ItsEndFinishesEveryJobButTellsOfNone) {
+    {
+        DiskWriter writer;
+        for (int number = 0; number < 50; ++number) {
+            writer.replace(folder.path / std::to_string(number), "kept", DiskWriter::OnFailure::KeepFile,
+                           note("told"));
+        }
+    }
+    for (int number = 0; number < 50; ++number) {
+        EXPECT_EQ(readFile(folder.path / std::to_string(number)), "kept") << number;
+    }
+    EXPECT_EQ(told, "");
+}
+
 TEST(TimerTest, ATaskWaitsForItsClockAndAClockSetBackDelaysNothing) {
     support::TemporaryFolder folder;
     std::time_t now = 1000;

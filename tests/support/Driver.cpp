@@ -168,6 +168,7 @@ void Driver::step() {
     while (realHttp->isWaiting()) {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+    engine::services().disk.wait();
     now += frameSeconds;
     timePasses(frameSeconds);
     makeFrame(running);

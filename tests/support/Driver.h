@@ -53,8 +53,8 @@ struct Target {
 };
 
 // Runs an engine as a player's hands and eyes would, without a display and faster than real time. Its clock
-// moves only with its frames, and each frame first waits for the HTTP replies that are due, so a run repeats
-// exactly.
+// moves only with its frames, and each frame first waits for the HTTP replies that are due and for the files
+// that are being written, so a run repeats exactly.
 //
 // An error in the log, such as a missing asset, fails the test unless it is taken with takeErrors(). Several
 // drivers can exist at once: every call makes its own engine the current one.

@@ -143,6 +143,8 @@ public:
     std::size_t countWaitingUploads();
     // The upload waits in this run alone: its file could not be written, and a quit loses it.
     bool isUploadUnsaved(const std::string& key);
+    // Its file is still being written, and whether it can be kept is not yet known.
+    bool isUploadBeingSaved(const std::string& key);
     // Of all the uploads that wait for this player: what the device shows already and the server does not yet
     // have.
     Balances waitingAidChange(int playerId);
@@ -228,10 +230,13 @@ private:
     std::optional<std::string> wordsToUpload();
     // With its key, its player and the aids that the game changed.
     Upload newUpload(requests_enum kind, const PlayedGame& game) const;
-    // The client is free, its player signed in, and the device has a network.
+    // The client is free, no upload waits for the disk, its player is signed in, and the device has a
+    // network.
     bool maySendOutbox() const;
     bool handOver(Upload upload);
     void sendUpload(Upload upload);
+    // Sends the upload once it is the player's on the disk too.
+    void claimAndSend(Upload upload);
     void onUploadAnswered(const Upload& upload, const Reply& reply);
     // Once the reply or failure in hand has been handled.
     void sendOutboxSoon();
@@ -258,6 +263,7 @@ private:
     std::optional<Outbox> results; // Read at its first use.
     bool outboxPosted = false;
     bool probePosted = false;
+    bool claimUnderway = false;
     std::string newestUpload;
     // A request was refused, so what the device shows of the totals may not be what the server has.
     bool balancesStale = false;

@@ -49,7 +49,7 @@ std::string newUploadKey() {
 Outbox& BackEnd::outbox() {
     if (!results) {
         const std::filesystem::path& folder = engine::services().files.getWritableFolder();
-        results.emplace(folder / outboxFolder, folder / formerOutboxFile);
+        results.emplace(engine::services().disk, folder / outboxFolder, folder / formerOutboxFile);
         if (const UnreadUploads& unread = results->unread();
             listener && (unread.damaged > 0 || unread.unreadable > 0)) {
             listener->onUploadsUnread(unread);
@@ -64,6 +64,10 @@ std::size_t BackEnd::countWaitingUploads() {
 
 bool BackEnd::isUploadUnsaved(const std::string& key) {
     return outbox().isUnsaved(key);
+}
+
+bool BackEnd::isUploadBeingSaved(const std::string& key) {
+    return outbox().isBeingSaved(key);
 }
 
 Balances BackEnd::waitingAidChange(int playerId) {
@@ -136,15 +140,13 @@ void BackEnd::releaseRound(const std::string& key, int stage) {
 
 bool BackEnd::handOver(Upload upload) {
     const std::string key = newestUpload = upload.key;
-    if (!outbox().add(std::move(upload))) {
-        engine::logWarning("drubo7::backend the upload {} is kept for this run only", key);
-    }
+    outbox().add(std::move(upload));
     sendOutbox();
     return getUploadInFlight() == key;
 }
 
 bool BackEnd::maySendOutbox() const {
-    return !isBusy() && authorised && state->hasNetwork();
+    return !isBusy() && !claimUnderway && authorised && state->hasNetwork();
 }
 
 void BackEnd::sendOutbox() {
@@ -164,11 +166,9 @@ void BackEnd::sendOutbox() {
 }
 
 void BackEnd::sendUpload(Upload upload) {
-    // One played before anybody had signed in is the first account's that it goes for, and no other's.
     if (upload.playerId == 0) {
-        outbox().claim(upload.key, currentUser->userId, signedInAsGuest);
-        upload.playerId = currentUser->userId;
-        upload.byGuest = signedInAsGuest;
+        claimAndSend(std::move(upload));
+        return;
     }
     const std::string json = upload.kind == requests_enum::SendGame
                                  ? fmt::format(R"({{ "user_id":{}, {})", upload.playerId, upload.json)
@@ -176,6 +176,27 @@ void BackEnd::sendUpload(Upload upload) {
                                                upload.stage, upload.json);
     sendRequest(upload.kind, json, [this, upload](const Reply& reply) { onUploadAnswered(upload, reply); });
     inFlight->upload = std::move(upload);
+}
+
+void BackEnd::claimAndSend(Upload upload) {
+    // One played before anybody had signed in is the first account's that it goes for, and no other's, even
+    // should the program end while it is on its way.
+    claimUnderway = true;
+    outbox().claim(upload.key, currentUser->userId, signedInAsGuest, [this, upload]() mutable {
+        claimUnderway = false;
+        if (!maySendOutbox()) {
+            return;
+        }
+        // Still the player's who claimed it, and still waiting.
+        if (const Upload* next = outbox().oldestFor(currentUser->userId); next && next->key == upload.key) {
+            const bool isProbe = upload.isProbe;
+            upload = *next;
+            upload.isProbe = isProbe;
+            sendUpload(std::move(upload));
+        } else {
+            sendOutbox();
+        }
+    });
 }
 
 void BackEnd::onUploadAnswered(const Upload& upload, const Reply& reply) {

@@ -2,6 +2,7 @@
 
 #include "AWS/BackEnd/Json.h"
 #include "Wire/Integers.h"
+#include "services/DiskWriter.h"
 #include "services/Files.h"
 #include "services/Log.h"
 
@@ -71,11 +72,16 @@ std::optional<unsigned long long> numberIn(const std::string& name) {
 
 } // namespace
 
-Outbox::Outbox(fs::path folder, fs::path formerFile) : folder(std::move(folder)) {
+Outbox::Outbox(engine::DiskWriter& writer, fs::path folder, fs::path formerFile)
+    : writer(writer), folder(std::move(folder)) {
     std::error_code error;
     fs::create_directories(this->folder, error);
     readFolder();
     moveFormerFile(formerFile);
+}
+
+Outbox::~Outbox() {
+    writer.wait();
 }
 
 void Outbox::readFolder() {
@@ -135,8 +141,11 @@ void Outbox::moveFormerFile(const fs::path& formerFile) {
         } else if (std::optional<Upload> upload = fromText(std::move(line)); !upload) {
             ++damaged;
         } else if (!contains(upload->key)) {
-            uploads.push_back({std::move(*upload), ""});
-            allKept = write(uploads.back()) && allKept;
+            // At once, since the older file may go only once they are all safe.
+            uploads.push_back({std::move(*upload), nextFileName()});
+            Entry& entry = uploads.back();
+            entry.unsaved = !engine::replaceFile(folder / entry.fileName, toJson(entry.upload));
+            allKept = !entry.unsaved && allKept;
         }
     }
     if (!allKept) {
@@ -159,37 +168,48 @@ void Outbox::noteUnreadable(const fs::path& file) {
     }
 }
 
-bool Outbox::write(Entry& entry) {
-    if (entry.fileName.empty()) {
-        entry.fileName = fmt::format("{:0{}}{}", nextNumber++, numberDigits, extension);
-    }
-    if (!engine::replaceFile(folder / entry.fileName, toJson(entry.upload))) {
-        engine::logWarning("drubo7::backend the upload {} cannot be written to {}", entry.upload.key,
-                           folder.string());
-        // A later run would send the upload as it was, such as for an account that it no longer belongs to.
-        erase(entry);
-        entry.fileName.clear();
-        return false;
-    }
-    return true;
+std::string Outbox::nextFileName() {
+    return fmt::format("{:0{}}{}", nextNumber++, numberDigits, extension);
+}
+
+void Outbox::write(Entry& entry, std::function<void()> then) {
+    ++entry.writes;
+    // A later run would otherwise send the upload as it was, such as for an account that it no longer belongs
+    // to.
+    constexpr auto onFailure = engine::DiskWriter::OnFailure::RemoveFile;
+    writer.replace(
+        folder / entry.fileName, toJson(entry.upload), onFailure,
+        [self = std::weak_ptr(self), key = entry.upload.key, then = std::move(then)](bool written) {
+            const std::shared_ptr<Outbox*> outbox = self.lock();
+            if (!outbox) {
+                return;
+            }
+            if (const auto found = (*outbox)->find(key); found != (*outbox)->uploads.end()) {
+                --found->writes;
+                found->unsaved = !written;
+                if (!written) {
+                    engine::logWarning("drubo7::backend the upload {} is kept for this run only", key);
+                }
+            }
+            if (then) {
+                then();
+            }
+        });
 }
 
 void Outbox::erase(const Entry& entry) {
     // Without a sync: a removal that a power cut undoes sends an acknowledged upload again, which the server
     // answers without paying it twice.
-    std::error_code error;
-    if (!entry.fileName.empty() && !fs::remove(folder / entry.fileName, error) && error) {
-        engine::logWarning("drubo7::backend cannot remove {}: {}", entry.fileName, error.message());
-    }
+    writer.remove(folder / entry.fileName);
 }
 
-bool Outbox::add(Upload upload) {
+void Outbox::add(Upload upload) {
     const bool held = upload.held;
     upload.held = false;
-    uploads.push_back({std::move(upload), ""});
-    const bool kept = write(uploads.back());
-    uploads.back().upload.held = held;
-    return kept;
+    uploads.push_back({std::move(upload), nextFileName()});
+    Entry& entry = uploads.back();
+    write(entry);
+    entry.upload.held = held;
 }
 
 void Outbox::remove(const std::string& key) {
@@ -213,11 +233,13 @@ void Outbox::setStage(const std::string& key, int stage) {
     }
 }
 
-void Outbox::claim(const std::string& key, int playerId, bool byGuest) {
+void Outbox::claim(const std::string& key, int playerId, bool byGuest, std::function<void()> claimed) {
     if (const auto found = find(key); found != uploads.end() && found->upload.playerId == 0) {
         found->upload.playerId = playerId;
         found->upload.byGuest = byGuest;
-        write(*found);
+        write(*found, std::move(claimed));
+    } else if (claimed) {
+        claimed();
     }
 }
 
@@ -265,8 +287,13 @@ std::vector<std::string> Outbox::keys() const {
 }
 
 bool Outbox::isUnsaved(const std::string& key) const {
+    return std::ranges::any_of(uploads,
+                               [&](const Entry& entry) { return entry.upload.key == key && entry.unsaved; });
+}
+
+bool Outbox::isBeingSaved(const std::string& key) const {
     return std::ranges::any_of(
-        uploads, [&](const Entry& entry) { return entry.upload.key == key && entry.fileName.empty(); });
+        uploads, [&](const Entry& entry) { return entry.upload.key == key && entry.writes > 0; });
 }
 
 Balances Outbox::waitingAidChange(int playerId) const {

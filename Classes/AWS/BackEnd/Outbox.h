@@ -5,8 +5,14 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class DiskWriter;
+}
 
 namespace backend {
 
@@ -51,21 +57,26 @@ struct UnreadUploads {
 
 // The uploads that wait for the server, oldest first. Each stands alone in a file of its own in one folder,
 // from the moment it is added until it is taken out: a quit, a crash or a restart loses none, damage to one
-// file loses that upload alone, and each change writes only the file that it concerns.
+// file loses that upload alone, and each change writes only the file that it concerns. The disk writer writes
+// them away from the frames; the outbox's end waits for it.
 class Outbox {
 public:
     // Reads what earlier runs left in the folder, and moves over the uploads of the single file that older
     // versions kept, which is then removed, or set aside when a line of it was damaged. A file that cannot be
     // parsed is set aside; one that cannot be opened stays, and its name is never taken by a new upload.
-    Outbox(std::filesystem::path folder, std::filesystem::path formerFile);
+    Outbox(engine::DiskWriter& writer, std::filesystem::path folder, std::filesystem::path formerFile);
+    Outbox(const Outbox&) = delete;
+    Outbox& operator=(const Outbox&) = delete;
+    ~Outbox();
 
-    // Returns false when it could not be written: it is then sent in this run only.
-    bool add(Upload upload);
+    // An upload whose file cannot be written is sent in this run only.
+    void add(Upload upload);
     void remove(const std::string& key);
     void releaseAll();
     void setStage(const std::string& key, int stage);
-    // Gives an upload that nobody had signed in for to the player, before it is sent for them.
-    void claim(const std::string& key, int playerId, bool byGuest);
+    // Gives an upload that nobody had signed in for to the player, before it is sent for them: the call-back
+    // runs once its file says so, or could not be written, and at once when there is nothing to claim.
+    void claim(const std::string& key, int playerId, bool byGuest, std::function<void()> claimed);
     // The uploads of guest accounts belong to this account: after a merge the one that took the guest in,
     // or the guest that replaces one which the server no longer knows.
     void giveGuestUploadsTo(int playerId, bool toGuest);
@@ -80,6 +91,8 @@ public:
     std::vector<std::string> keys() const;
     // Whether the upload waits in this run alone, since its file could not be written.
     bool isUnsaved(const std::string& key) const;
+    // Whether its file is still being written, so that it is not yet known whether it can be kept.
+    bool isBeingSaved(const std::string& key) const;
     const UnreadUploads& unread() const { return unreadFiles; }
     // Of all those that the player may send: what the device shows already and the server does not yet have.
     Balances waitingAidChange(int playerId) const;
@@ -87,18 +100,25 @@ public:
 private:
     struct Entry {
         Upload upload;
-        std::string fileName; // Empty while it is not on the disk.
+        std::string fileName; // Never changes once given, and is never given to another upload.
+        int writes = 0;       // Asked of the disk writer and not yet ended.
+        bool unsaved =
+            false; // The last write failed: the file is gone, and the upload lives in this run alone.
     };
 
     void readFolder();
     void moveFormerFile(const std::filesystem::path& formerFile);
     void noteUnreadable(const std::filesystem::path& file);
-    // Writes the entry's file, or gives it a name first. When that fails, the entry is kept for this run
-    // alone, and no earlier content of its file outlasts the change.
-    bool write(Entry& entry);
+    // Has the entry's file written. When that fails, the entry is kept for this run alone, and no earlier
+    // content of its file outlasts the change.
+    void write(Entry& entry, std::function<void()> then = {});
+    std::string nextFileName();
     void erase(const Entry& entry);
     std::deque<Entry>::iterator find(const std::string& key);
 
+    engine::DiskWriter& writer;
+    // The disk writer's call-backs may come after the outbox has ended.
+    std::shared_ptr<Outbox*> self = std::make_shared<Outbox*>(this);
     std::filesystem::path folder;
     std::deque<Entry> uploads;
     unsigned long long nextNumber = 1; // Of the next file, above every name in the folder.

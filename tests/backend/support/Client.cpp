@@ -3,6 +3,9 @@
 namespace backend {
 
 void ScriptedHttp::send(engine::HttpRequest request, Callback onResponse) {
+    if (watch) {
+        watch(request);
+    }
     sent.push_back(std::move(request));
     waiting.push_back(std::move(onResponse));
 }
@@ -36,6 +39,7 @@ Client::Client()
 
 std::string Client::respond(std::string body) {
     http.respond({.status = 200, .body = std::move(body)});
+    settle();
     return game.takeCalls();
 }
 
@@ -43,7 +47,13 @@ void Client::letTimePass(std::time_t seconds) {
     for (; seconds > 0; --seconds) {
         ++now;
         services.runDueTasks();
+        settle();
     }
+}
+
+void Client::settle() {
+    services.disk.wait();
+    services.disk.deliverResults();
 }
 
 void Client::connect() {

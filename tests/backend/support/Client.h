@@ -20,6 +20,8 @@ public:
     void respond(const engine::HttpResponse& response);
 
     std::vector<engine::HttpRequest> sent;
+    // Looks at each request as it goes.
+    std::function<void(const engine::HttpRequest&)> watch;
 
 private:
     std::deque<Callback> waiting;
@@ -39,6 +41,8 @@ public:
     std::string reply(std::string_view data) { return respond(replyWith(data)); }
     // Lets the clock run on, and the timers that fall due meanwhile go off.
     void letTimePass(std::time_t seconds);
+    // As a frame does: the files that were asked for are written, and what waited for them goes on.
+    void settle();
 
     void connect();
     // As player 7, with the token "t1".
