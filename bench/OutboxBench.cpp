@@ -95,8 +95,9 @@ void measureOutbox(Report& report) {
         report.add({"bytes written, 10,000 waiting", "B", many.bytesPerUpload, few.bytesPerUpload,
                     2 * few.bytesPerUpload});
         report.add({"main thread's time (median), 1,000 waiting", "ms", few.millisecondsPerUpload});
+        // A write of the main thread's own, a millisecond or more, would pass a looser limit.
         report.add({"main thread's time (median), 10,000 waiting", "ms", many.millisecondsPerUpload,
-                    few.millisecondsPerUpload, 2 * few.millisecondsPerUpload + 2});
+                    few.millisecondsPerUpload, 2 * few.millisecondsPerUpload + 0.25});
     }
 }
 
