@@ -256,8 +256,9 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
                   first.countGamesOpened() + second.countGamesOpened());
     }
     // Every game that either device played is on the server once, and each device shows what the server has
-    // for each of its accounts. Only a round can be refused for good, when its room has gone meanwhile, and
-    // only an upload whose file was cut short can be lost, unless an earlier send of it got through.
+    // for each of its accounts. Only a round can be refused for good, when its room has gone meanwhile (an
+    // earlier send of it may have got through before), and only an upload whose file was cut short can be
+    // lost, unless an earlier send of it got through.
     std::map<std::string, std::string> keys;
     std::size_t spoilt = 0;
     for (Participant* participant : {&first, &second}) {
@@ -281,7 +282,14 @@ TEST_P(RandomPlayTest, NothingBreaksNothingIsPaidTwiceAndHomeCanAlwaysBeReached)
         // The log also holds the runs before this one.
         if (const auto refused = keys.find((*found)[1].str()); refused != keys.end()) {
             EXPECT_EQ(refused->second, "send_multiplayer_game") << refused->first;
-            keys.erase(refused);
+            const std::string kept = fmt::format("FROM upload_keys WHERE key = '{}'", refused->first);
+            EXPECT_EQ(
+                server.number(fmt::format("SELECT count(*) {} AND room_id IN (SELECT id FROM rooms)", kept)),
+                0)
+                << refused->first << " was refused, but its room is there";
+            if (server.number("SELECT count(*) " + kept) == 0) {
+                keys.erase(refused);
+            }
         }
     }
     EXPECT_EQ(server.number("SELECT count(*) FROM upload_keys"), static_cast<long long>(keys.size()));

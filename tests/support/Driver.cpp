@@ -172,6 +172,8 @@ void Driver::step() {
     now += frameSeconds;
     timePasses(frameSeconds);
     makeFrame(running);
+    // What the test looks at between the frames, such as the data folder, is then as the frame left it.
+    engine::services().disk.wait();
     ++frameCount;
 }
 
