@@ -100,7 +100,9 @@ TEST_F(ServerConnectionsTest, AKeptAliveConnectionThatIdlesIsClosed) {
     EXPECT_THAT(client.receiveSome(), StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(client.receive(), "");
     EXPECT_TRUE(client.isDropped());
-    // Ann's connection has been closed as well, and she goes on over a new one.
+    // Ann's connection has idled as long and is closed as well, perhaps only as her next request goes out on
+    // it: that one may be lost, as it would be for any client, and she goes on over a new one.
+    ann.sendBonuses(0, 0, 0, 0);
     EXPECT_EQ(ann.stones(), 1000);
 }
 
