@@ -89,13 +89,16 @@ void GameOverScreen::initSingleGameFooter() {
     addLabel(*this, text("gosGained"), italic(60), {window(0.45f, 0.33f), anchor::right});
     if (!summary.paid) {
         showUnpaidNote();
-        if (!tellWhetherKept()) {
-            schedule(keptSchedule, [this](float) {
-                if (tellWhetherKept()) {
-                    unschedule(keptSchedule);
+        // Whether the game could be kept on the device is known once its file is written, which may end after
+        // the screen shows.
+        schedule(keptSchedule, [this](float) {
+            if (!backend::BackEnd::getInstance().isUploadBeingSaved(summary.uploadKey)) {
+                unschedule(keptSchedule);
+                if (unpaidNote) {
+                    showUnpaidNote();
                 }
-            });
-        }
+            }
+        });
     }
     addButton(*this, "btn_return.png", window(0.35f, 0.18f), [this] { startNewGame(); });
     addButton(*this, "btn_quit.png", window(0.65f, 0.18f), [this] { goHome(); });
@@ -118,16 +121,6 @@ void GameOverScreen::showUnpaidNote() {
     Label* note = addLabel(*this, text(key), italic(40), window(0.5f, inMatch ? 0.07f : 0.255f));
     note->setMaxWidth(0.9f * windowWidth());
     unpaidNote = note;
-}
-
-bool GameOverScreen::tellWhetherKept() {
-    if (backend::BackEnd::getInstance().isUploadBeingSaved(summary.uploadKey)) {
-        return false;
-    }
-    if (unpaidNote.get()) {
-        showUnpaidNote();
-    }
-    return true;
 }
 
 void GameOverScreen::initMatchFooter() {

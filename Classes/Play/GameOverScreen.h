@@ -43,8 +43,6 @@ private:
     void initMatchFooter();
     // Says why the server does not have the game or round yet, and what becomes of it.
     void showUnpaidNote();
-    // Once the disk has had its say: returns false while the game's file is still being written.
-    bool tellWhetherKept();
     void showOvertakenReplay();
     void shareResult();
     void showGuessedWords();

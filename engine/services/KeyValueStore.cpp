@@ -145,13 +145,17 @@ void KeyValueStore::save() const {
         content += escape(name) + '=' + escape(text) + '\n';
     }
     content += '\n';
-    // The copy last, so that it never holds a change that the file lacks.
-    for (const std::filesystem::path* target : {&file, copy ? &*copy : nullptr}) {
-        if (target && writer) {
-            writer->replace(*target, content);
-        } else if (target) {
-            replaceFile(*target, content);
+    const auto write = [&](const std::filesystem::path& target) {
+        if (writer) {
+            writer->replace(target, content);
+        } else {
+            replaceFile(target, content);
         }
+    };
+    // The copy last, so that it never holds a change that the file lacks.
+    write(file);
+    if (copy) {
+        write(*copy);
     }
 }
 

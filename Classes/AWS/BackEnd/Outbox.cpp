@@ -51,6 +51,13 @@ std::optional<Upload> fromJson(JsonValue entry) {
                                 .solves = entry["solves"].asInt().value_or(0)}};
 }
 
+constexpr auto keyOf = [](const auto& entry) -> const std::string& { return entry.upload.key; };
+
+// Its own player, or anyone when it was played before any sign-in.
+bool maySend(const Upload& upload, int playerId) {
+    return upload.playerId == playerId || upload.playerId == 0;
+}
+
 std::optional<Upload> fromText(std::string text) {
     const JsonDocument document(std::move(text));
     return fromJson(document.root());
@@ -244,7 +251,7 @@ void Outbox::claim(const std::string& key, int playerId, bool byGuest, std::func
 }
 
 std::deque<Outbox::Entry>::iterator Outbox::find(const std::string& key) {
-    return std::ranges::find_if(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
+    return std::ranges::find(uploads, key, keyOf);
 }
 
 void Outbox::giveGuestUploadsTo(int playerId, bool toGuest) {
@@ -268,14 +275,18 @@ void Outbox::dropGuestUploads() {
 }
 
 const Upload* Outbox::oldestFor(int playerId) const {
-    const auto found = std::ranges::find_if(uploads, [&](const Entry& entry) {
-        return !entry.upload.held && (entry.upload.playerId == playerId || entry.upload.playerId == 0);
-    });
+    const auto found = std::ranges::find_if(
+        uploads, [&](const Entry& entry) { return !entry.upload.held && maySend(entry.upload, playerId); });
     return found == uploads.end() ? nullptr : &found->upload;
 }
 
+const Outbox::Entry* Outbox::entryOf(const std::string& key) const {
+    const auto found = std::ranges::find(uploads, key, keyOf);
+    return found == uploads.end() ? nullptr : &*found;
+}
+
 bool Outbox::contains(const std::string& key) const {
-    return std::ranges::any_of(uploads, [&](const Entry& entry) { return entry.upload.key == key; });
+    return entryOf(key) != nullptr;
 }
 
 std::vector<std::string> Outbox::keys() const {
@@ -287,19 +298,19 @@ std::vector<std::string> Outbox::keys() const {
 }
 
 bool Outbox::isUnsaved(const std::string& key) const {
-    return std::ranges::any_of(uploads,
-                               [&](const Entry& entry) { return entry.upload.key == key && entry.unsaved; });
+    const Entry* entry = entryOf(key);
+    return entry && entry->unsaved;
 }
 
 bool Outbox::isBeingSaved(const std::string& key) const {
-    return std::ranges::any_of(
-        uploads, [&](const Entry& entry) { return entry.upload.key == key && entry.writes > 0; });
+    const Entry* entry = entryOf(key);
+    return entry && entry->writes > 0;
 }
 
 Balances Outbox::waitingAidChange(int playerId) const {
     Balances sum;
     for (const Entry& entry : uploads) {
-        if (entry.upload.playerId == playerId || entry.upload.playerId == 0) {
+        if (maySend(entry.upload, playerId)) {
             sum = sum + entry.upload.aidChange;
         }
     }

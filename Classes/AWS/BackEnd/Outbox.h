@@ -115,6 +115,7 @@ private:
     std::string nextFileName();
     void erase(const Entry& entry);
     std::deque<Entry>::iterator find(const std::string& key);
+    const Entry* entryOf(const std::string& key) const;
 
     engine::DiskWriter& writer;
     // The disk writer's call-backs may come after the outbox has ended.
